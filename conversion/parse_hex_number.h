@@ -1,0 +1,23 @@
+#ifndef HEXCONV_PARSE_HEX_NUMBER_H
+#define HEXCONV_PARSE_HEX_NUMBER_H
+
+#include <cstdint>
+
+// Converts hexadecimal text to a signed 32-bit integer.
+//
+// Accepts: a wide string of hexadecimal digits 0-9, A-F and a-f, optionally led by "0x" or "0X".
+//   The prefix is recognised once, at the very start only; no white space is skipped and no sign
+//   is read. Letter case is folded for the ASCII letters a-z only, and a wide unit is a digit only
+//   when its whole value is one of the sixteen digit characters (it is never truncated first).
+// Stops: at the terminator or at the first unit that is not a hex digit; that unit and all that
+//   follow it are ignored.
+// Returns: the value of the digits read. Only the low 32 bits are kept (higher digits are shifted
+//   out without notice) and they are read as two's complement, so "FFFFFFFF" gives -1. Text with no
+//   digit in reading position (empty, a bare prefix, a leading non-digit) gives 0.
+// Never: fails, throws, writes to `text`, or keeps state between calls. It works on a heap copy of
+//   the text and releases it before returning; if that copy cannot be allocated it reads `text`
+//   directly and still returns the same value.
+// Requires: `text` is non-null and terminated by a zero unit.
+std::int32_t ParseHexNumber(const wchar_t* text);
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef HEXCONV_WIDE_STRING_H
+#define HEXCONV_WIDE_STRING_H
+
+#include <cstddef>
+
+// Small wide-string helpers for the conversion routine. Case folding is done here rather than with
+// the C library's towupper, whose answer depends on the locale and the platform.
+
+// Returns a copy of the first `length` units of `text` plus a terminator, in a block from
+// std::malloc that the caller releases with std::free; nullptr when the block cannot be allocated.
+wchar_t* DuplicateWideString(const wchar_t* text, std::size_t length);
+
+// Maps 'a'-'z' (0x61-0x7A) to 'A'-'Z' and returns every other unit unchanged, non-ASCII letters
+// included.
+inline wchar_t UpperCaseAscii(wchar_t unit) {
+  return (unit >= L'a' && unit <= L'z') ? static_cast<wchar_t>(unit - (L'a' - L'A')) : unit;
+}
+
+// Applies UpperCaseAscii to each of the first `length` units of `text`.
+inline void UpperCaseAsciiInPlace(wchar_t* text, std::size_t length) {
+  for (std::size_t index = 0; index < length; ++index) {
+    text[index] = UpperCaseAscii(text[index]);
+  }
+}
+
+#endif

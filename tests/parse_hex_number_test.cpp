@@ -1,0 +1,143 @@
+#include "parse_hex_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cwchar>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ConversionCase {
+  const char* name;
+  const wchar_t* text;
+  std::int32_t expected;
+};
+
+void PrintTo(const ConversionCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
+
+class ParseHexNumberTable : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ParseHexNumberTable, GivesTheValueOfTheLeadingDigits) {
+  EXPECT_EQ(ParseHexNumber(GetParam().text), GetParam().expected);
+}
+
+const ConversionCase kConversionCases[] = {
+    {"LowerPrefixUpperDigits", L"0xFFFF", 65535},
+    {"LowerPrefixLowerDigits", L"0xabcd", 43981},
+    {"NoPrefixLowerCase", L"ffff", 65535},
+    {"NoPrefixUpperCase", L"ABCD", 43981},
+    {"UpperPrefixMixedCase", L"0X1f", 31},
+    {"EveryDigitOnce", L"0123456789abcdef", static_cast<std::int32_t>(0x89ABCDEF)},
+    {"Empty", L"", 0},
+    {"BarePrefix", L"0x", 0},
+    {"BareUpperPrefix", L"0X", 0},
+    {"SingleZero", L"0", 0},
+    {"SingleDigit", L"7", 7},
+    {"ZeroThenDigit", L"01", 1},
+    {"XWithoutZero", L"x1", 0},
+    {"PrefixOnlyOnce", L"0x0x10", 0},
+    {"StopsAtG", L"12G4", 18},
+    {"StopsAtLowerG", L"12g4", 18},
+    {"StopsAtSpaceAfterDigits", L"1F 2", 31},
+    {"StopsAtCharacterAfterF", L"FG", 15},
+    {"StopsAtCharacterBeforeZero", L"1/", 1},
+    {"StopsAtCharacterAfterNine", L"9:", 9},
+    {"StopsAtCharacterBeforeA", L"A@", 10},
+    {"StopsAtCharacterBeforeLowerA", L"a`", 10},
+    {"LeadingSpaceNotSkipped", L" 1F", 0},
+    {"LeadingTabNotSkipped", L"\t1F", 0},
+    {"MinusNotRead", L"-1", 0},
+    {"PlusNotRead", L"+1", 0},
+    {"SpaceAfterPrefix", L"0x 1", 0},
+    {"LargestPositive", L"7FFFFFFF", 2147483647},
+    {"SmallestNegative", L"80000000", INT32_MIN},
+    {"AllBitsSet", L"FFFFFFFF", -1},
+    {"AllBitsSetWithPrefix", L"0xffffffff", -1},
+    {"NineDigitsHighOneDropped", L"1FFFFFFFF", -1},
+    {"NineDigitsOnlySetBitDropped", L"100000000", 0},
+    {"SixteenDigitsKeepLowEight", L"0x123456789ABCDEF0", static_cast<std::int32_t>(0x9ABCDEF0)},
+    {"ManyLeadingZeros", L"00000000000000FF", 255},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseHexNumberTable, testing::ValuesIn(kConversionCases),
+                         [](const testing::TestParamInfo<ConversionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(ParseHexNumber, LeavesTheCallersTextUnchanged) {
+  wchar_t text[] = L"0xabCDef";
+  const std::wstring before = text;
+  EXPECT_EQ(ParseHexNumber(text), 0xABCDEF);
+  EXPECT_EQ(std::wstring(text), before);
+}
+
+TEST(ParseHexNumber, DigitsAfterTheTerminatorAreNotRead) {
+  const wchar_t text[] = {L'1', L'2', L'\0', L'3', L'4', L'\0'};
+  EXPECT_EQ(ParseHexNumber(text), 0x12);
+}
+
+TEST(ParseHexNumber, LongTextKeepsTheLastEightDigits) {
+  std::wstring text(10000, L'0');
+  text += L"DEADBEEF";
+  EXPECT_EQ(ParseHexNumber(text.c_str()), static_cast<std::int32_t>(0xDEADBEEF));
+}
+
+// Units whose low bits look like a digit, letters outside ASCII, and units next to the ASCII
+// letter range must all end the scan: only the 26 ASCII lower-case letters are folded.
+struct NonDigitCase {
+  const char* name;
+  wchar_t unit;
+};
+
+void PrintTo(const NonDigitCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
+
+class NonDigitUnit : public testing::TestWithParam<NonDigitCase> {};
+
+TEST_P(NonDigitUnit, EndsTheScan) {
+  const wchar_t alone[] = {GetParam().unit, L'\0'};
+  const wchar_t afterDigit[] = {L'5', GetParam().unit, L'1', L'\0'};
+  const wchar_t afterZero[] = {L'0', GetParam().unit, L'1', L'\0'};
+  const wchar_t afterPrefix[] = {L'0', L'x', GetParam().unit, L'1', L'\0'};
+  EXPECT_EQ(ParseHexNumber(alone), 0);
+  EXPECT_EQ(ParseHexNumber(afterDigit), 5);
+  EXPECT_EQ(ParseHexNumber(afterZero), 0) << "read as a prefix or a digit";
+  EXPECT_EQ(ParseHexNumber(afterPrefix), 0);
+}
+
+std::vector<NonDigitCase> NonDigitCases() {
+  std::vector<NonDigitCase> cases = {
+      {"LowByteIsZero", static_cast<wchar_t>(0x0130)},
+      {"LowByteIsCapitalA", static_cast<wchar_t>(0x0141)},
+      {"LowByteIsLowerA", static_cast<wchar_t>(0x0161)},
+      {"LowByteIsCapitalX", static_cast<wchar_t>(0x0158)},
+      {"LowByteIsLowerX", static_cast<wchar_t>(0x0178)},
+      {"HighBitSetLowByteIsF", static_cast<wchar_t>(0xFF46)},
+      {"FullwidthLowerA", static_cast<wchar_t>(0xFF41)},
+      {"LatinSmallAWithAcute", static_cast<wchar_t>(0x00E1)},
+      {"LatinCapitalAWithAcute", static_cast<wchar_t>(0x00C1)},
+      {"LowerG", L'g'},
+      {"BraceAfterLowerZ", L'{'},
+  };
+  if (sizeof(wchar_t) > 2) {
+    const auto wide = [](std::uint32_t value) { return static_cast<wchar_t>(value); };
+    cases.push_back({"AboveSixteenBitsLowIsCapitalA", wide(0x10041)});
+    cases.push_back({"AboveSixteenBitsLowIsZero", wide(0x10030)});
+    cases.push_back({"AboveSixteenBitsLowIsLowerA", wide(0x10061)});
+    cases.push_back({"AboveSixteenBitsLowIsCapitalX", wide(0x10058)});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, NonDigitUnit, testing::ValuesIn(NonDigitCases()),
+                         [](const testing::TestParamInfo<NonDigitCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace

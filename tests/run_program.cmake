@@ -1,0 +1,64 @@
+# Runs the sample program and checks its exit status, its standard output byte for byte and its
+# standard error.
+#
+#   PROGRAM          path of the program
+#   EMULATOR         optional ;-list that runs the program (for cross builds)
+#   PROGRAM_ARGS     optional ;-list of command-line arguments
+#   LINE_ENDING_HEX  bytes expected after each line's text, as lower-case hex
+#   STDOUT_TARGET    "file" (default) or a path to send standard output to, such as /dev/full
+#   EXPECTED_STATUS  exit status expected (default 0)
+#   EXPECTED_STDERR  text standard error must contain; when unset, standard error must be empty
+#   WORK_DIR         folder for the captured output
+
+if(NOT DEFINED EXPECTED_STATUS)
+  set(EXPECTED_STATUS 0)
+endif()
+if(NOT DEFINED STDOUT_TARGET OR STDOUT_TARGET STREQUAL "file")
+  set(captured "${WORK_DIR}/stdout.bin")
+  set(check_stdout TRUE)
+else()
+  set(captured "${STDOUT_TARGET}")
+  set(check_stdout FALSE)
+endif()
+
+file(MAKE_DIRECTORY "${WORK_DIR}")
+execute_process(
+  COMMAND ${EMULATOR} "${PROGRAM}" ${PROGRAM_ARGS}
+  OUTPUT_FILE "${captured}"
+  ERROR_VARIABLE stderr_text
+  RESULT_VARIABLE status
+)
+
+set(failures "")
+if(NOT status STREQUAL "${EXPECTED_STATUS}")
+  string(APPEND failures "exit status: expected ${EXPECTED_STATUS}, got ${status}\n")
+endif()
+
+if(DEFINED EXPECTED_STDERR)
+  string(FIND "${stderr_text}" "${EXPECTED_STDERR}" found)
+  if(found EQUAL -1)
+    string(APPEND failures "standard error lacks \"${EXPECTED_STDERR}\": \"${stderr_text}\"\n")
+  endif()
+elseif(NOT stderr_text STREQUAL "")
+  string(APPEND failures "standard error should be empty: \"${stderr_text}\"\n")
+endif()
+
+if(check_stdout)
+  set(expected_hex "")
+  foreach(line
+      "Hex String: 0xFFFF is int: 65535"
+      "Hex String: 0xabcd is int: 43981"
+      "Hex String: ffff is int: 65535"
+      "Hex String: ABCD is int: 43981")
+    string(HEX "${line}" line_hex)
+    string(APPEND expected_hex "${line_hex}${LINE_ENDING_HEX}")
+  endforeach()
+  file(READ "${captured}" actual_hex HEX)
+  if(NOT actual_hex STREQUAL expected_hex)
+    string(APPEND failures "standard output bytes differ\n  expected: ${expected_hex}\n  actual:   ${actual_hex}\n")
+  endif()
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
