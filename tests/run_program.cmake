@@ -5,7 +5,8 @@
 #   EMULATOR         optional ;-list that runs the program (for cross builds)
 #   PROGRAM_ARGS     optional ;-list of command-line arguments
 #   LINE_ENDING_HEX  bytes expected after each line's text, as lower-case hex
-#   STDOUT_TARGET    "file" (default) or a path to send standard output to, such as /dev/full
+#   STDOUT_TARGET    "file" (default), "closed" (start the program with no standard output; needs a
+#                    POSIX shell on the host) or a path to send standard output to, such as /dev/full
 #   EXPECTED_STATUS  exit status expected (default 0)
 #   EXPECTED_STDERR  text standard error must contain; when unset, standard error must be empty
 #   WORK_DIR         folder for the captured output
@@ -13,17 +14,21 @@
 if(NOT DEFINED EXPECTED_STATUS)
   set(EXPECTED_STATUS 0)
 endif()
+set(command ${EMULATOR} "${PROGRAM}" ${PROGRAM_ARGS})
+set(check_stdout FALSE)
+set(captured "${WORK_DIR}/stdout.bin")
 if(NOT DEFINED STDOUT_TARGET OR STDOUT_TARGET STREQUAL "file")
-  set(captured "${WORK_DIR}/stdout.bin")
   set(check_stdout TRUE)
+elseif(STDOUT_TARGET STREQUAL "closed")
+  # execute_process always gives the child a standard output, so a shell closes it.
+  set(command sh -c "exec \"$@\" >&-" sh ${command})
 else()
   set(captured "${STDOUT_TARGET}")
-  set(check_stdout FALSE)
 endif()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 execute_process(
-  COMMAND ${EMULATOR} "${PROGRAM}" ${PROGRAM_ARGS}
+  COMMAND ${command}
   OUTPUT_FILE "${captured}"
   ERROR_VARIABLE stderr_text
   RESULT_VARIABLE status
