@@ -53,7 +53,7 @@ std::int32_t ParseHexNumber(const wchar_t* text) {
   wchar_t* workingCopy = DuplicateWideString(text, length);
   const bool foldCase = workingCopy == nullptr;
   if (!foldCase) {
-    UpperCaseAsciiInPlace(workingCopy, length);
+    UpperCaseAsciiInPlace(workingCopy);
   }
   const wchar_t* cursor = foldCase ? text : workingCopy;
 

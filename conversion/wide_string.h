@@ -16,10 +16,10 @@ inline wchar_t UpperCaseAscii(wchar_t unit) {
   return (unit >= L'a' && unit <= L'z') ? static_cast<wchar_t>(unit - (L'a' - L'A')) : unit;
 }
 
-// Applies UpperCaseAscii to each of the first `length` units of `text`.
-inline void UpperCaseAsciiInPlace(wchar_t* text, std::size_t length) {
-  for (std::size_t index = 0; index < length; ++index) {
-    text[index] = UpperCaseAscii(text[index]);
+// Applies UpperCaseAscii to each unit of the zero-terminated `text`.
+inline void UpperCaseAsciiInPlace(wchar_t* text) {
+  for (; *text != L'\0'; ++text) {
+    *text = UpperCaseAscii(*text);
   }
 }
 
