@@ -52,42 +52,24 @@ std::int32_t WithFromChars(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-template <typename Parse>
-bool ParsesTheMixCorrectly(Parse parse) {
-  for (const ShortText& text : kShortMix) {
-    if (parse(text.wide) != text.expected) {
-      return false;
-    }
-  }
-  return true;
-}
-
 void ReportTextsPerIteration(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(std::size(kShortMix)));
 }
 
-void ShortMix_ParseHexNumber(benchmark::State& state) {
-  if (!ParsesTheMixCorrectly(ParseHexNumber)) {
-    state.SkipWithError("ParseHexNumber gave a wrong result");
-    return;
-  }
-  for (auto _ : state) {
-    for (const ShortText& text : kShortMix) {
-      benchmark::DoNotOptimize(ParseHexNumber(text.wide));
+// The parser is a template argument rather than a function pointer, so that both wide-text
+// parsers are called directly, as a user would call them.
+template <std::int32_t (*Parse)(const wchar_t*)>
+void ShortMix_Wide(benchmark::State& state) {
+  for (const ShortText& text : kShortMix) {
+    if (Parse(text.wide) != text.expected) {
+      state.SkipWithError("wrong result");
+      return;
     }
   }
-  ReportTextsPerIteration(state);
-}
-
-void ShortMix_Wcstoul(benchmark::State& state) {
-  if (!ParsesTheMixCorrectly(WithWcstoul)) {
-    state.SkipWithError("wcstoul gave a wrong result");
-    return;
-  }
   for (auto _ : state) {
     for (const ShortText& text : kShortMix) {
-      benchmark::DoNotOptimize(WithWcstoul(text.wide));
+      benchmark::DoNotOptimize(Parse(text.wide));
     }
   }
   ReportTextsPerIteration(state);
@@ -97,7 +79,7 @@ void ShortMix_FromChars(benchmark::State& state) {
   const std::vector<std::string> narrow = NarrowWithoutPrefix();
   for (std::size_t index = 0; index < narrow.size(); ++index) {
     if (WithFromChars(narrow[index]) != kShortMix[index].expected) {
-      state.SkipWithError("from_chars gave a wrong result");
+      state.SkipWithError("wrong result");
       return;
     }
   }
@@ -172,8 +154,8 @@ void LongText_ParseHexNumber(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ShortMix_ParseHexNumber);
-BENCHMARK(ShortMix_Wcstoul);
+BENCHMARK_TEMPLATE(ShortMix_Wide, ParseHexNumber)->Name("ShortMix_ParseHexNumber");
+BENCHMARK_TEMPLATE(ShortMix_Wide, WithWcstoul)->Name("ShortMix_Wcstoul");
 BENCHMARK(ShortMix_FromChars);
 BENCHMARK(LongText_ParseHexNumber)->Arg(1)->Arg(8)->Arg(64)->Arg(512)->Arg(4096)->Arg(65536);
 
