@@ -10,6 +10,12 @@
 
 namespace {
 
+// Names each parameterised test after its case, so that a failure says which case broke.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
 struct ConversionCase {
   const char* name;
   const wchar_t* text;
@@ -65,9 +71,7 @@ const ConversionCase kConversionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseHexNumberTable, testing::ValuesIn(kConversionCases),
-                         [](const testing::TestParamInfo<ConversionCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName<ConversionCase>);
 
 TEST(ParseHexNumber, LeavesTheCallersTextUnchanged) {
   wchar_t text[] = L"0xabCDef";
@@ -136,8 +140,6 @@ std::vector<NonDigitCase> NonDigitCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, NonDigitUnit, testing::ValuesIn(NonDigitCases()),
-                         [](const testing::TestParamInfo<NonDigitCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName<NonDigitCase>);
 
 }  // namespace
