@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "parse_hex_number.h"
+#include <hexconv/parse_hex_number.h>
 
 // Converts the built-in samples and prints one line for each. Every line is attempted even after a
 // failed write, but a failure is reported on standard error and in the exit status.

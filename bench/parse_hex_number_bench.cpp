@@ -1,6 +1,6 @@
 // Measures ParseHexNumber beside the C library's wcstoul and <charconv>'s from_chars on the same
 // short texts, and ParseHexNumber alone on long texts, reported per digit.
-#include "parse_hex_number.h"
+#include <hexconv/parse_hex_number.h>
 
 #include <benchmark/benchmark.h>
 

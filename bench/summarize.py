@@ -8,7 +8,16 @@ import sys
 
 
 def main() -> None:
-    report = json.load(sys.stdin)
+    text = sys.stdin.read()
+    if not text.strip():
+        sys.exit(
+            "no benchmark output on standard input: the benchmark is built only when Google "
+            "Benchmark is installed (libbenchmark-dev); see the README"
+        )
+    try:
+        report = json.loads(text)
+    except json.JSONDecodeError as error:
+        sys.exit(f"standard input is not the benchmark's JSON output ({error}): run it with --benchmark_format=json")
     medians = {
         run["run_name"]: run
         for run in report["benchmarks"]

@@ -9,7 +9,10 @@ set(CMAKE_C_COMPILER ${HEXCONV_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${HEXCONV_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${HEXCONV_MINGW_TRIPLET}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${HEXCONV_MINGW_TRIPLET})
+# Libraries, headers and packages come from the MinGW-w64 tree only, never from the host's. A
+# prefix named in CMAKE_PREFIX_PATH holds packages built for this target too (one installed from a
+# build with this toolchain, say), so it joins the target's roots and find_package looks there.
+set(CMAKE_FIND_ROOT_PATH /usr/${HEXCONV_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,4 +1,4 @@
-#include "parse_hex_number.h"
+#include <hexconv/parse_hex_number.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -7,6 +7,10 @@
 #include "wide_string.h"
 
 namespace {
+
+using hexconv::detail::DuplicateWideString;
+using hexconv::detail::UpperCaseAscii;
+using hexconv::detail::UpperCaseAsciiInPlace;
 
 struct HexDigitEntry {
   char16_t character;

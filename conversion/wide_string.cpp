@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace hexconv::detail {
+
 wchar_t* DuplicateWideString(const wchar_t* text, std::size_t length) {
   const std::size_t units = length + 1;
   auto* copy = static_cast<wchar_t*>(std::malloc(units * sizeof(wchar_t)));
@@ -11,3 +13,5 @@ wchar_t* DuplicateWideString(const wchar_t* text, std::size_t length) {
   }
   return copy;
 }
+
+}  // namespace hexconv::detail

@@ -3,8 +3,10 @@
 
 #include <cstddef>
 
-// Small wide-string helpers for the conversion routine. Case folding is done here rather than with
-// the C library's towupper, whose answer depends on the locale and the platform.
+// Small wide-string helpers for the conversion routine, private to the library. Case folding is
+// done here rather than with the C library's towupper, whose answer depends on the locale and the
+// platform.
+namespace hexconv::detail {
 
 // Returns a copy of the first `length` units of `text` plus a terminator, in a block from
 // std::malloc that the caller releases with std::free; nullptr when the block cannot be allocated.
@@ -22,5 +24,7 @@ inline void UpperCaseAsciiInPlace(wchar_t* text) {
     *text = UpperCaseAscii(*text);
   }
 }
+
+}  // namespace hexconv::detail
 
 #endif

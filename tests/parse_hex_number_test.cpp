@@ -1,4 +1,4 @@
-#include "parse_hex_number.h"
+#include <hexconv/parse_hex_number.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Built into a test binary of its own together with the conversion tests. Defining
 // DuplicateWideString here makes the linker take this definition instead of the library's, so every
 // conversion in that binary runs as if the heap were exhausted.
-#include "parse_hex_number.h"
+#include <hexconv/parse_hex_number.h>
 #include "wide_string.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 int refusedAllocations = 0;
 }
 
-wchar_t* DuplicateWideString(const wchar_t*, std::size_t) {
+wchar_t* hexconv::detail::DuplicateWideString(const wchar_t*, std::size_t) {
   ++refusedAllocations;
   return nullptr;
 }

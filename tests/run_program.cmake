@@ -5,8 +5,9 @@
 #   EMULATOR         optional ;-list that runs the program (for cross builds)
 #   PROGRAM_ARGS     optional ;-list of command-line arguments
 #   LINE_ENDING_HEX  bytes expected after each line's text, as lower-case hex
-#   STDOUT_TARGET    "file" (default), "closed" (start the program with no standard output; needs a
-#                    POSIX shell on the host) or a path to send standard output to, such as /dev/full
+#   STDOUT_TARGET    "file" (default), "closed" (start the program with no standard output, through
+#                    POSIX_SHELL) or a path to send standard output to, such as /dev/full
+#   POSIX_SHELL      a POSIX shell on the host, for STDOUT_TARGET "closed"
 #   EXPECTED_STATUS  exit status expected (default 0)
 #   EXPECTED_STDERR  text standard error must contain; when unset, standard error must be empty
 #   WORK_DIR         folder for the captured output
@@ -21,7 +22,7 @@ if(NOT DEFINED STDOUT_TARGET OR STDOUT_TARGET STREQUAL "file")
   set(check_stdout TRUE)
 elseif(STDOUT_TARGET STREQUAL "closed")
   # execute_process always gives the child a standard output, so a shell closes it.
-  set(command sh -c "exec \"$@\" >&-" sh ${command})
+  set(command "${POSIX_SHELL}" -c "exec \"$@\" >&-" sh ${command})
 else()
   set(captured "${STDOUT_TARGET}")
 endif()
