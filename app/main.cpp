@@ -9,6 +9,12 @@
 int main(int, char**, char**) {
   const wchar_t* const samples[] = {L"0xFFFF", L"0xabcd", L"ffff", L"ABCD"};
 
+  // The output goes through a buffer of its own and is written when flushed below, whatever
+  // buffering the environment chose (stdbuf -o0, say). An unbuffered wide stream that fails a write
+  // is not safe to write again: glibc then overruns the stream's one-unit buffer and crashes at
+  // exit.
+  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+
   bool outputFailed = false;
   for (const wchar_t* sample : samples) {
     const std::int32_t value = ParseHexNumber(sample);
@@ -16,7 +22,9 @@ int main(int, char**, char**) {
       outputFailed = true;
     }
   }
-  if (std::fflush(stdout) != 0) {
+  // Some C runtimes (Windows' among them) report a failed write to a device only through the
+  // stream's error indicator, with every call before it claiming success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     outputFailed = true;
   }
 

@@ -8,6 +8,8 @@
 #   STDOUT_TARGET    "file" (default), "closed" (start the program with no standard output, through
 #                    POSIX_SHELL) or a path to send standard output to, such as /dev/full
 #   POSIX_SHELL      a POSIX shell on the host, for STDOUT_TARGET "closed"
+#   STDBUF           optional path of coreutils' stdbuf, to start the program with its standard
+#                    output unbuffered
 #   EXPECTED_STATUS  exit status expected (default 0)
 #   EXPECTED_STDERR  text standard error must contain; when unset, standard error must be empty
 #   WORK_DIR         folder for the captured output
@@ -16,6 +18,9 @@ if(NOT DEFINED EXPECTED_STATUS)
   set(EXPECTED_STATUS 0)
 endif()
 set(command ${EMULATOR} "${PROGRAM}" ${PROGRAM_ARGS})
+if(STDBUF)
+  set(command "${STDBUF}" -o0 ${command})
+endif()
 set(check_stdout FALSE)
 set(captured "${WORK_DIR}/stdout.bin")
 if(NOT DEFINED STDOUT_TARGET OR STDOUT_TARGET STREQUAL "file")
