@@ -1,4 +1,4 @@
-#include <hexconv/parse_hex_number.h>
+#include "test_heap.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ void PrintTo(const ConversionCase& testCase, std::ostream* out) {
 class ParseHexNumberTable : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ParseHexNumberTable, GivesTheValueOfTheLeadingDigits) {
-  EXPECT_EQ(ParseHexNumber(GetParam().text), GetParam().expected);
+  EXPECT_EQ(ParseWithTestHeap(GetParam().text), GetParam().expected);
 }
 
 const ConversionCase kConversionCases[] = {
@@ -76,19 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseHexNumberTable, testing::ValuesIn(kConversi
 TEST(ParseHexNumber, LeavesTheCallersTextUnchanged) {
   wchar_t text[] = L"0xabCDef";
   const std::wstring before = text;
-  EXPECT_EQ(ParseHexNumber(text), 0xABCDEF);
+  EXPECT_EQ(ParseWithTestHeap(text), 0xABCDEF);
   EXPECT_EQ(std::wstring(text), before);
 }
 
 TEST(ParseHexNumber, DigitsAfterTheTerminatorAreNotRead) {
   const wchar_t text[] = {L'1', L'2', L'\0', L'3', L'4', L'\0'};
-  EXPECT_EQ(ParseHexNumber(text), 0x12);
+  EXPECT_EQ(ParseWithTestHeap(text), 0x12);
 }
 
 TEST(ParseHexNumber, LongTextKeepsTheLastEightDigits) {
   std::wstring text(10000, L'0');
   text += L"DEADBEEF";
-  EXPECT_EQ(ParseHexNumber(text.c_str()), static_cast<std::int32_t>(0xDEADBEEF));
+  EXPECT_EQ(ParseWithTestHeap(text.c_str()), static_cast<std::int32_t>(0xDEADBEEF));
 }
 
 // Units whose low bits look like a digit, letters outside ASCII, and units next to the ASCII
@@ -109,10 +109,10 @@ TEST_P(NonDigitUnit, EndsTheScan) {
   const wchar_t afterDigit[] = {L'5', GetParam().unit, L'1', L'\0'};
   const wchar_t afterZero[] = {L'0', GetParam().unit, L'1', L'\0'};
   const wchar_t afterPrefix[] = {L'0', L'x', GetParam().unit, L'1', L'\0'};
-  EXPECT_EQ(ParseHexNumber(alone), 0);
-  EXPECT_EQ(ParseHexNumber(afterDigit), 5);
-  EXPECT_EQ(ParseHexNumber(afterZero), 0) << "read as a prefix or a digit";
-  EXPECT_EQ(ParseHexNumber(afterPrefix), 0);
+  EXPECT_EQ(ParseWithTestHeap(alone), 0);
+  EXPECT_EQ(ParseWithTestHeap(afterDigit), 5);
+  EXPECT_EQ(ParseWithTestHeap(afterZero), 0) << "read as a prefix or a digit";
+  EXPECT_EQ(ParseWithTestHeap(afterPrefix), 0);
 }
 
 std::vector<NonDigitCase> NonDigitCases() {

@@ -1,25 +1,41 @@
-// Built into a test binary of its own together with the conversion tests. Defining
-// DuplicateWideString here makes the linker take this definition instead of the library's, so every
-// conversion in that binary runs as if the heap were exhausted.
+// Linked with --wrap=malloc: every call to malloc from this binary's own code and from the library
+// comes here first. While a conversion runs, the call fails as it does when the heap is exhausted;
+// at any other time it goes on to the C library's malloc, so the test framework is unaffected.
+#include "test_heap.h"
+
 #include <hexconv/parse_hex_number.h>
-#include "wide_string.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
+extern "C" void* __real_malloc(std::size_t size);
+
 namespace {
+bool refusing = false;
 int refusedAllocations = 0;
+}  // namespace
+
+extern "C" void* __wrap_malloc(std::size_t size) {
+  if (refusing) {
+    ++refusedAllocations;
+    return nullptr;
+  }
+  return __real_malloc(size);
 }
 
-wchar_t* hexconv::detail::DuplicateWideString(const wchar_t*, std::size_t) {
-  ++refusedAllocations;
-  return nullptr;
+std::int32_t ParseWithTestHeap(const wchar_t* text) {
+  refusing = true;
+  const std::int32_t value = ParseHexNumber(text);
+  refusing = false;
+  return value;
 }
 
 namespace {
 
-TEST(RefusingHeap, IsTheHeapTheConversionSees) {
+TEST(RefusingHeap, RefusesTheConversionsOneAllocation) {
   const int before = refusedAllocations;
-  EXPECT_EQ(ParseHexNumber(L"0xabcd"), 43981);
+  EXPECT_EQ(ParseWithTestHeap(L"0xabcd"), 43981);
   EXPECT_EQ(refusedAllocations, before + 1);
 }
 
