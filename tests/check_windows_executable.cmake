@@ -1,0 +1,35 @@
+# Fails unless the program is a 32-bit x86 Windows console executable whose only DLLs are the
+# system's own, so that it runs with nothing beside it.
+#
+#   OBJDUMP  the toolchain's objdump
+#   PROGRAM  the executable
+
+if(NOT OBJDUMP OR NOT EXISTS "${OBJDUMP}")
+  message(FATAL_ERROR "objdump not found (\"${OBJDUMP}\"): set CMAKE_OBJDUMP to the toolchain's")
+endif()
+execute_process(
+  COMMAND "${OBJDUMP}" -p "${PROGRAM}"
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE headers
+  ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} failed (${status}): ${errors}")
+endif()
+
+set(failures "")
+if(NOT headers MATCHES "file format pei-i386")
+  string(APPEND failures "not a 32-bit x86 PE executable\n")
+endif()
+if(NOT headers MATCHES "\\(Windows CUI\\)")
+  string(APPEND failures "not a console executable\n")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
+foreach(dll IN LISTS dlls)
+  string(TOLOWER "${dll}" dll)
+  if(NOT dll MATCHES "^dll name: (kernel32|msvcrt)\\.dll$")
+    string(APPEND failures "needs a DLL that Windows does not ship: ${dll}\n")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${PROGRAM}:\n${failures}")
+endif()
