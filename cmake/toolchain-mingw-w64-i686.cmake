@@ -18,8 +18,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# A static runtime lets the executables run with no MinGW DLLs beside them.
+# A static runtime lets the executables, and the library when built as a DLL, run with no MinGW
+# DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
 
 find_program(HEXCONV_WINE wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${HEXCONV_WINE})

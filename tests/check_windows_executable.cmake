@@ -1,8 +1,12 @@
 # Fails unless the program is a 32-bit x86 Windows console executable whose only DLLs are the
-# system's own, so that it runs with nothing beside it.
+# system's own (and the library's, when it is built as a DLL), so that it runs with nothing else
+# beside it.
 #
-#   OBJDUMP  the toolchain's objdump
-#   PROGRAM  the executable
+#   OBJDUMP      the toolchain's objdump
+#   PROGRAM      the executable
+#   LIBRARY_DLL  optional file name of the library's DLL
+
+cmake_policy(VERSION 3.25)
 
 if(NOT OBJDUMP OR NOT EXISTS "${OBJDUMP}")
   message(FATAL_ERROR "objdump not found (\"${OBJDUMP}\"): set CMAKE_OBJDUMP to the toolchain's")
@@ -23,11 +27,17 @@ endif()
 if(NOT headers MATCHES "\\(Windows CUI\\)")
   string(APPEND failures "not a console executable\n")
 endif()
+set(allowed kernel32.dll msvcrt.dll)
+if(LIBRARY_DLL)
+  string(TOLOWER "${LIBRARY_DLL}" library_dll)
+  list(APPEND allowed "${library_dll}")
+endif()
 string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
 foreach(dll IN LISTS dlls)
+  string(REGEX REPLACE "^DLL Name: " "" dll "${dll}")
   string(TOLOWER "${dll}" dll)
-  if(NOT dll MATCHES "^dll name: (kernel32|msvcrt)\\.dll$")
-    string(APPEND failures "needs a DLL that Windows does not ship: ${dll}\n")
+  if(NOT dll IN_LIST allowed)
+    string(APPEND failures "needs a DLL that is neither the system's nor the library's: ${dll}\n")
   endif()
 endforeach()
 if(failures)

@@ -1,7 +1,20 @@
 #ifndef HEXCONV_PARSE_HEX_NUMBER_H
 #define HEXCONV_PARSE_HEX_NUMBER_H
 
+// C and C++ both read this header. <stdint.h> gives the declaration's int32_t; C++ callers also get
+// std::int32_t from <cstdint>, and C callers get wchar_t, a keyword only in C++, from <wchar.h>.
+#include <stdint.h>
+#ifdef __cplusplus
 #include <cstdint>
+#else
+#include <wchar.h>
+#endif
+
+#include <hexconv/export.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // Converts hexadecimal text to a signed 32-bit integer.
 //
@@ -18,6 +31,10 @@
 //   the text and releases it before returning; if that copy cannot be allocated it reads `text`
 //   directly and still returns the same value.
 // Requires: `text` is non-null and terminated by a zero unit.
-std::int32_t ParseHexNumber(const wchar_t* text);
+HEXCONV_EXPORT int32_t ParseHexNumber(const wchar_t* text);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,0 +1,30 @@
+/* A C program that includes the public header and calls the library, static or shared, as C
+   callers do. */
+#include <hexconv/parse_hex_number.h>
+
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+
+struct CallerCase {
+  const wchar_t* text;
+  int32_t expected;
+};
+
+int main(void) {
+  static const struct CallerCase cases[] = {
+      {L"0xFFFF", 65535}, {L"0xabcd", 43981},       {L"ffff", 65535}, {L"12G4", 18},
+      {L"FFFFFFFF", -1},  {L"80000000", INT32_MIN}, {L"", 0},
+  };
+  int failures = 0;
+  size_t index;
+  for (index = 0; index < sizeof cases / sizeof cases[0]; ++index) {
+    const int32_t value = ParseHexNumber(cases[index].text);
+    if (value != cases[index].expected) {
+      printf("ParseHexNumber(L\"%ls\") gave %ld, expected %ld\n", cases[index].text, (long)value,
+             (long)cases[index].expected);
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
