@@ -1,0 +1,58 @@
+#ifndef HEXCONV_BENCH_BENCH_TEXTS_H
+#define HEXCONV_BENCH_BENCH_TEXTS_H
+
+// The texts and the yardsticks that the benchmark and the Windows timing program share.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hexbench {
+
+struct ShortText {
+  const wchar_t* wide;
+  std::int32_t expected;
+};
+
+// The program's four samples, eight digits, a stop character and a lone zero.
+inline constexpr ShortText kShortMix[] = {
+    {L"0xFFFF", 65535},        {L"0xabcd", 43981},          {L"ffff", 65535}, {L"ABCD", 43981},
+    {L"7FFFFFFF", 2147483647}, {L"0xDEADBEEF", -559038737}, {L"12G4", 18},    {L"0", 0},
+};
+inline constexpr std::size_t kShortMixSize = std::size(kShortMix);
+
+// The least that one heap copy of `text` costs: wcslen, malloc of the units and the terminator,
+// memcpy and free, with nothing else. Returns a unit read back from the copy, so that the compiler
+// must make it.
+std::int32_t CopyFloor(const wchar_t* text);
+
+// wcstoul of the C library in use, base 16, as a signed 32-bit result.
+std::int32_t WithWcstoul(const wchar_t* text);
+
+// std::from_chars, base 16, on narrow digits without a prefix, which it does not read. Returns the
+// value, or 0 when it does not fit 32 bits; `digitsRead` tells how far the scan went.
+std::int32_t WithFromChars(std::string_view digits, std::size_t& digitsRead);
+
+// The short mix as narrow digits without their prefixes, for from_chars.
+std::vector<std::string> ShortMixNarrow();
+
+// Long texts of one length: "0x" and `digits` pseudo-random hex digits in both letter cases, each
+// text zero-terminated, one after another. The pool holds at least `poolDigits` digits in all, so
+// that branch predictors cannot learn the digits by heart over the repetitions.
+struct TextPool {
+  std::size_t digits = 0;
+  std::vector<wchar_t> units;          // the texts one after another, each with its terminator
+  std::vector<std::size_t> starts;     // where each text begins in `units`
+  std::vector<std::int32_t> expected;  // each text's value (its low 32 bits), worked out apart
+  std::vector<std::string> narrow;     // each text's digits, narrow and without the prefix
+};
+
+inline constexpr std::size_t kPoolDigits = std::size_t{1} << 18;
+
+TextPool MakePool(std::size_t digits, std::size_t poolDigits = kPoolDigits);
+
+}  // namespace hexbench
+
+#endif
