@@ -1,15 +1,16 @@
 #include "wide_string.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace hexconv::detail {
 
-wchar_t* DuplicateWideString(const wchar_t* text, std::size_t length) {
-  const std::size_t units = length + 1;
-  auto* copy = static_cast<wchar_t*>(std::malloc(units * sizeof(wchar_t)));
+wchar_t* DuplicateUpperCased(const wchar_t* text, std::size_t length) {
+  auto* copy = static_cast<wchar_t*>(std::malloc((length + 1) * sizeof(wchar_t)));
   if (copy != nullptr) {
-    std::memcpy(copy, text, units * sizeof(wchar_t));
+    for (std::size_t index = 0; index < length; ++index) {
+      copy[index] = UpperCaseAscii(text[index]);
+    }
+    copy[length] = L'\0';
   }
   return copy;
 }

@@ -8,22 +8,16 @@
 // platform.
 namespace hexconv::detail {
 
-// Returns a copy of the first `length` units of `text` plus a terminator, in a block from
-// std::malloc that the caller releases with std::free; nullptr when the block cannot be allocated.
-wchar_t* DuplicateWideString(const wchar_t* text, std::size_t length);
-
 // Maps 'a'-'z' (0x61-0x7A) to 'A'-'Z' and returns every other unit unchanged, non-ASCII letters
 // included.
 inline wchar_t UpperCaseAscii(wchar_t unit) {
   return (unit >= L'a' && unit <= L'z') ? static_cast<wchar_t>(unit - (L'a' - L'A')) : unit;
 }
 
-// Applies UpperCaseAscii to each unit of the zero-terminated `text`.
-inline void UpperCaseAsciiInPlace(wchar_t* text) {
-  for (; *text != L'\0'; ++text) {
-    *text = UpperCaseAscii(*text);
-  }
-}
+// Returns a copy of the first `length` units of `text`, each passed through UpperCaseAscii, plus a
+// terminator, in a block from std::malloc that the caller releases with std::free; nullptr when
+// the block cannot be allocated. The copy and the case folding are one pass over a counted length.
+wchar_t* DuplicateUpperCased(const wchar_t* text, std::size_t length);
 
 }  // namespace hexconv::detail
 

@@ -91,6 +91,46 @@ TEST(ParseHexNumber, LongTextKeepsTheLastEightDigits) {
   EXPECT_EQ(ParseWithTestHeap(text.c_str()), static_cast<std::int32_t>(0xDEADBEEF));
 }
 
+// An independent reference for which units are digits: the sixteen digit characters searched in
+// order, after the ASCII letters a-z are folded. Returns the digit's value, or -1 for a non-digit.
+std::int32_t ReferenceDigitValue(std::uint32_t unit) {
+  constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  if (unit >= u'a' && unit <= u'z') {
+    unit -= u'a' - u'A';
+  }
+  for (std::int32_t value = 0; value < 16; ++value) {
+    if (kDigits[value] == unit) {
+      return value;
+    }
+  }
+  return -1;
+}
+
+TEST(ParseHexNumber, ReadsAUnitAsADigitExactlyWhenTheDigitTableHasIt) {
+  std::vector<std::uint32_t> units;
+  for (std::uint32_t unit = 1; unit <= 0xFFFF; ++unit) {
+    units.push_back(unit);
+  }
+  if (sizeof(wchar_t) > 2) {
+    units.insert(units.end(), {0x10000, 0x10030, 0x10041, 0x10061, 0x1FF46, 0x7FFFFFFF, 0x80000030,
+                               0xFFFFFF41, 0xFFFFFFFF});
+  }
+  int mismatches = 0;
+  for (const std::uint32_t unit : units) {
+    const wchar_t text[] = {L'1', static_cast<wchar_t>(unit), L'\0'};
+    const std::int32_t digit = ReferenceDigitValue(unit);
+    const std::int32_t expected = digit < 0 ? 1 : 0x10 | digit;
+    const std::int32_t actual = ParseWithTestHeap(text);
+    if (actual != expected) {
+      ADD_FAILURE() << "unit 0x" << std::hex << unit << ": got 0x" << actual << ", expected 0x"
+                    << expected;
+      if (++mismatches == 10) {
+        break;
+      }
+    }
+  }
+}
+
 // Units whose low bits look like a digit, letters outside ASCII, and units next to the ASCII
 // letter range must all end the scan: only the 26 ASCII lower-case letters are folded.
 struct NonDigitCase {
