@@ -20,6 +20,8 @@ endif()
 set(command ${EMULATOR} "${PROGRAM}" ${PROGRAM_ARGS})
 if(STDBUF)
   set(command "${STDBUF}" -o0 ${command})
+  # stdbuf preloads a library of its own, which AddressSanitizer would otherwise refuse to follow.
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
 endif()
 set(check_stdout FALSE)
 set(captured "${WORK_DIR}/stdout.bin")
