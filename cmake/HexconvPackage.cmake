@@ -1,5 +1,7 @@
-# Installs a CMake package so that other projects can use `find_package(hexconv)` and link
-# `hexconv::conversion`.
+# Installs what other projects use the library through: a CMake package, so that they can call
+# `find_package(hexconv)` and link `hexconv::conversion`; a pkg-config file, hexconv.pc; and the
+# licence, README and changelog. The library, its headers and the program install from their own
+# folders.
 include(CMakePackageConfigHelpers)
 
 set(HEXCONV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hexconv")
@@ -14,3 +16,30 @@ write_basic_package_version_file(
 install(FILES "${PROJECT_BINARY_DIR}/hexconvConfig.cmake"
               "${PROJECT_BINARY_DIR}/hexconvConfigVersion.cmake"
         DESTINATION "${HEXCONV_PACKAGE_DIR}")
+
+# The pkg-config file finds the prefix from its own place (${pcfiledir}), so an install made with
+# --prefix, moved, or unpacked from an archive stays right, whether the library folder is lib or
+# Debian's multiarch lib/<triplet>. Only absolute install folders are written as they are.
+set(pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
+  set(pc_libdir "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set(pc_includedir "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
+else()
+  file(RELATIVE_PATH pc_to_prefix "/${pc_dir}" "/")
+  string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+  set(pc_prefix "\${pcfiledir}/${pc_to_prefix}")
+  set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+  set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+configure_file("${CMAKE_CURRENT_LIST_DIR}/hexconv.pc.in" "${PROJECT_BINARY_DIR}/hexconv.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/hexconv.pc" DESTINATION "${pc_dir}")
+
+# Windows users find the licence and the README at the top of the archive; elsewhere they go with
+# the documentation.
+if(WIN32)
+  set(HEXCONV_INSTALL_DOCDIR .)
+else()
+  set(HEXCONV_INSTALL_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
+endif()
+install(FILES LICENSE README.md CHANGELOG.md DESTINATION "${HEXCONV_INSTALL_DOCDIR}")

@@ -1,6 +1,8 @@
-/* A C program that includes the public header and calls the library, static or shared, as C
-   callers do. */
+/* A C program that includes the public headers and calls the library, static or shared, as C
+   callers do. Built with HEXCONV_EXPECTED_VERSION (major * 10000 + minor * 100 + patch, as the
+   build or package it uses states it), it also checks the version header against that. */
 #include <hexconv/parse_hex_number.h>
+#include <hexconv/version.h>
 
 #include <stddef.h>
 #include <stdint.h>
@@ -26,5 +28,13 @@ int main(void) {
       ++failures;
     }
   }
+#ifdef HEXCONV_EXPECTED_VERSION
+  if (HEXCONV_VERSION != HEXCONV_EXPECTED_VERSION) {
+    printf("<hexconv/version.h> says %d (%d.%d.%d), expected %d\n", HEXCONV_VERSION,
+           HEXCONV_VERSION_MAJOR, HEXCONV_VERSION_MINOR, HEXCONV_VERSION_PATCH,
+           HEXCONV_EXPECTED_VERSION);
+    ++failures;
+  }
+#endif
   return failures == 0 ? 0 : 1;
 }

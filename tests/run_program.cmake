@@ -34,6 +34,8 @@ else()
   set(captured "${STDOUT_TARGET}")
 endif()
 
+# The program must find everything it needs by itself, from the build tree or an install.
+unset(ENV{LD_LIBRARY_PATH})
 file(MAKE_DIRECTORY "${WORK_DIR}")
 execute_process(
   COMMAND ${command}

@@ -1,0 +1,39 @@
+# Checks a Debian package's control fields and its copyright file, as `dpkg-deb` shows them.
+#
+#   DPKG_DEB   dpkg-deb
+#   ARCHIVE    the .deb
+#   FIELDS     expected field values, "Name=value" separated by "|"
+#   UNPACKED   the folder it was unpacked into with dpkg -x
+#   COPYRIGHT  the copyright file's path inside the package
+#   LICENSE    the licence it must equal
+
+execute_process(COMMAND "${DPKG_DEB}" --info "${ARCHIVE}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE info ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb --info failed (${status}): ${errors}")
+endif()
+message(STATUS "${info}")
+
+set(failures "")
+string(REPLACE "|" ";" fields "${FIELDS}")
+foreach(field IN LISTS fields)
+  string(REGEX MATCH "^([^=]+)=(.*)$" pair "${field}")
+  set(name "${CMAKE_MATCH_1}")
+  set(expected "${CMAKE_MATCH_2}")
+  execute_process(COMMAND "${DPKG_DEB}" --field "${ARCHIVE}" "${name}"
+    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(expected STREQUAL "" AND value STREQUAL "")
+    string(APPEND failures "the ${name} field is missing\n")
+  elseif(NOT expected STREQUAL "" AND NOT value STREQUAL expected)
+    string(APPEND failures "${name}: \"${value}\", expected \"${expected}\"\n")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${UNPACKED}/${COPYRIGHT}" "${LICENSE}"
+  RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  string(APPEND failures "${COPYRIGHT} is missing or differs from LICENSE\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${ARCHIVE}:\n${failures}")
+endif()
