@@ -12,13 +12,12 @@ set(CPACK_VERBATIM_VARIABLES ON)
 set(HEXCONV_PACKAGE_MAINTAINER "the hexconv authors" CACHE STRING
   "The maintainer named in the Debian package")
 
-get_target_property(library_type hex_conversion TYPE)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   # hexconv-1.0.0-win32.zip; a DLL build's archive is named apart, so both can sit side by side.
   math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
   set(CPACK_SYSTEM_NAME "win${pointer_bits}")
-  if(library_type STREQUAL "SHARED_LIBRARY")
+  if(HEXCONV_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
     string(APPEND CPACK_SYSTEM_NAME "-dll")
   endif()
 else()

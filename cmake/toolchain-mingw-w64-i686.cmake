@@ -1,6 +1,5 @@
-# Cross-builds for 32-bit x86 Windows with Debian's MinGW-w64 compilers and runs what it builds
-# under Wine. The POSIX-threads variant of the compilers is used because the default one has no
-# std::mutex, which GoogleTest needs.
+# Cross-builds for 32-bit x86 Windows with Debian's MinGW-w64 compilers. The POSIX-threads variant of
+# the compilers is used because the default one has no std::mutex, which GoogleTest needs.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 
@@ -22,6 +21,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
-
-find_program(HEXCONV_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${HEXCONV_WINE})
