@@ -1,7 +1,7 @@
 #ifndef HEXCONV_BENCH_BENCH_TEXTS_H
 #define HEXCONV_BENCH_BENCH_TEXTS_H
 
-// The texts and the yardsticks that the benchmark and the Windows timing program share.
+// The texts and the yardsticks of the benchmark.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>

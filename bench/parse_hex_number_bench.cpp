@@ -109,19 +109,32 @@ void LongTextLengths(benchmark::internal::Benchmark* benchmark) {
   for (const std::int64_t digits : {1, 8, 64, 512, 4096, 65536}) {
     benchmark->Arg(digits);
   }
+  benchmark->UseRealTime();
 }
 
 }  // namespace
 
-BENCHMARK_TEMPLATE(ShortMix_Wide, ParseHexNumber, true)->Name("ShortMix_ParseHexNumber");
-BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::CopyFloor, false)->Name("ShortMix_CopyFloor");
-BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::WithWcstoul, true)->Name("ShortMix_Wcstoul");
-BENCHMARK(ShortMix_FromChars);
+// Rates are taken over wall-clock time: a single thread's real time is its cost, and Windows' CPU
+// clock ticks too coarsely for runs this short.
+BENCHMARK_TEMPLATE(ShortMix_Wide, ParseHexNumber, true)
+    ->Name("ShortMix_ParseHexNumber")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::CopyFloor, false)
+    ->Name("ShortMix_CopyFloor")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::WithWcstoul, true)
+    ->Name("ShortMix_Wcstoul")
+    ->UseRealTime();
+BENCHMARK(ShortMix_FromChars)->UseRealTime();
 BENCHMARK_TEMPLATE(LongText_Wide, ParseHexNumber, true)
     ->Name("LongText_ParseHexNumber")
     ->Apply(LongTextLengths);
 BENCHMARK_TEMPLATE(LongText_Wide, hexbench::CopyFloor, false)
     ->Name("LongText_CopyFloor")
+    ->Apply(LongTextLengths);
+// wcstoul saturates beyond eight digits, so only its time is taken, not its value.
+BENCHMARK_TEMPLATE(LongText_Wide, hexbench::WithWcstoul, false)
+    ->Name("LongText_Wcstoul")
     ->Apply(LongTextLengths);
 BENCHMARK(LongText_FromChars)->Apply(LongTextLengths);
 

@@ -1,16 +1,29 @@
 #!/usr/bin/env python3
-"""Prints the medians and ratios of one benchmark run, read from its JSON output.
+"""Prints the ratios of one benchmark run, read from its JSON output, and can draw it.
 
-Usage: parse_hex_number_bench --benchmark_repetitions=20 --benchmark_format=json ... | summarize.py
+Usage: parse_hex_number_bench --benchmark_format=json ... | summarize.py [--svg FILE [--title T]]
+       summarize.py [--svg FILE [--title T]] REPORT.json
+
+The run may come from Linux or from the Windows build. With repetitions, the medians are used;
+a run of one repetition is read as it is. --svg writes a log-log plot of the cost per call against
+the text's length for the routine, the copy floor, wcstoul and from_chars (needs matplotlib,
+Debian's python3-matplotlib).
 
 Exits non-zero, saying which, when a benchmark reported an error or a series that the ratios need
 is missing.
 """
+import argparse
 import json
 import sys
 
 SHORT_SERIES = ["ParseHexNumber", "CopyFloor", "Wcstoul", "FromChars"]
-LONG_SERIES = ["ParseHexNumber", "CopyFloor", "FromChars"]
+LONG_SERIES = ["ParseHexNumber", "CopyFloor", "Wcstoul", "FromChars"]
+LABELS = {
+    "ParseHexNumber": "ParseHexNumber",
+    "CopyFloor": "copy floor",
+    "Wcstoul": "wcstoul",
+    "FromChars": "from_chars (narrow)",
+}
 RATIO_DIGITS = 4096
 
 
@@ -18,82 +31,129 @@ def fail(message: str) -> None:
     sys.exit(f"summarize.py: {message}")
 
 
-def read_report() -> dict:
-    text = sys.stdin.read()
+def read_report(path: str | None) -> dict:
+    if path is None:
+        text = sys.stdin.read()
+        source = "standard input"
+    else:
+        try:
+            with open(path, encoding="utf-8") as report:
+                text = report.read()
+        except OSError as error:
+            fail(f"cannot read {path}: {error.strerror}")
+        source = path
     if not text.strip():
         fail(
-            "no benchmark output on standard input: the benchmark is built only when Google "
-            "Benchmark is installed (libbenchmark-dev); see the README"
+            f"no benchmark output in {source}: the benchmark is built only when Google Benchmark "
+            "is installed (libbenchmark-dev) or, for Windows, its sources are; see HACKING.md"
         )
     try:
         return json.loads(text)
     except json.JSONDecodeError as error:
-        fail(f"standard input is not the benchmark's JSON output ({error}): run it with --benchmark_format=json")
+        fail(f"{source} is not the benchmark's JSON output ({error}): run it with --benchmark_format=json")
 
 
-def medians_of(report: dict) -> dict:
+def series_name(run: dict) -> str:
+    """The run's name without the "/real_time" that Google Benchmark adds to wall-clock series."""
+    return run["run_name"].removesuffix("/real_time")
+
+
+def results_of(report: dict) -> dict:
+    runs = report.get("benchmarks", [])
     errors = sorted(
-        {f"{run['run_name']}: {run.get('error_message', 'no message')}"
-         for run in report.get("benchmarks", []) if run.get("error_occurred")}
+        {f"{series_name(run)}: {run.get('error_message', 'no message')}" for run in runs if run.get("error_occurred")}
     )
     if errors:
         fail("benchmarks reported errors:\n  " + "\n  ".join(errors))
-    medians = {
-        run["run_name"]: run
-        for run in report.get("benchmarks", [])
-        if run.get("aggregate_name") == "median"
-    }
-    if not medians:
-        fail("no medians in the input: run with --benchmark_repetitions of 2 or more")
-    return medians
+    medians = {series_name(run): run for run in runs if run.get("aggregate_name") == "median"}
+    if medians:
+        return medians
+    return {series_name(run): run for run in runs if run.get("run_type") == "iteration"}
+
+
+def ns_per_call(run: dict) -> float:
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[run["time_unit"]]
+    return run["real_time"] * scale
+
+
+def draw(results: dict, lengths: list, path: str, title: str) -> None:
+    try:
+        import matplotlib
+
+        matplotlib.use("svg")
+        import matplotlib.pyplot as pyplot
+    except ImportError:
+        fail("--svg needs matplotlib, which is not installed (on Debian: apt-get install python3-matplotlib)")
+    # Text and plot stay the same from run to run of the same figures.
+    matplotlib.rcParams["svg.hashsalt"] = "hexconv"
+    matplotlib.rcParams["svg.fonttype"] = "none"
+    figure, axes = pyplot.subplots(figsize=(7, 4.5))
+    for name in LONG_SERIES:
+        points = [(digits, ns_per_call(results[key])) for digits in lengths
+                  if (key := f"LongText_{name}/{digits}") in results]
+        if points:
+            axes.plot(*zip(*points), marker="o", label=LABELS[name])
+    axes.set_xscale("log", base=2)
+    axes.set_yscale("log")
+    axes.set_xlabel("hex digits in the text")
+    axes.set_ylabel("ns per call")
+    axes.set_title(title)
+    axes.grid(True, which="major", linewidth=0.5)
+    axes.legend()
+    figure.tight_layout()
+    figure.savefig(path, metadata={"Date": None})
+    print(f"wrote {path}")
 
 
 def main() -> None:
-    report = read_report()
-    medians = medians_of(report)
+    parser = argparse.ArgumentParser(description="Ratios and a plot of one benchmark run.")
+    parser.add_argument("report", nargs="?", help="the JSON report (default: standard input)")
+    parser.add_argument("--svg", help="also write a plot of cost per call against length here")
+    parser.add_argument("--title", default="ParseHexNumber", help="the plot's title")
+    arguments = parser.parse_args()
+
+    report = read_report(arguments.report)
+    results = results_of(report)
 
     required = [f"ShortMix_{name}" for name in SHORT_SERIES]
     required += [f"LongText_{name}/{RATIO_DIGITS}" for name in LONG_SERIES]
-    missing = [name for name in required if name not in medians]
+    missing = [name for name in required if name not in results]
     if missing:
         fail("series missing from the input: " + ", ".join(missing))
 
     def ns_per_text(name: str) -> float:
-        return 1e9 / medians[f"ShortMix_{name}"]["items_per_second"]
+        return 1e9 / results[f"ShortMix_{name}"]["items_per_second"]
 
-    def ns_per_digit(name: str, digits: int) -> float:
-        return medians[f"LongText_{name}/{digits}"]["per_digit"] * 1e9
+    def ns_per_digit(name: str, digits: int) -> float | None:
+        key = f"LongText_{name}/{digits}"
+        return results[key]["per_digit"] * 1e9 if key in results else None
 
     context = report.get("context", {})
     print(f"CPU: {context.get('num_cpus')} x {context.get('mhz_per_cpu')} MHz")
-    print("Short mix, ns per text (median):")
+    print("Short mix, ns per text:")
     short = {name: ns_per_text(name) for name in SHORT_SERIES}
     for name in SHORT_SERIES:
-        print(f"  {name:<15}{short[name]:7.2f}")
+        print(f"  {name:<15}{short[name]:8.2f}")
     parse = short["ParseHexNumber"]
     print(f"  ParseHexNumber / copy floor  {parse / short['CopyFloor']:.2f}")
     print(f"  ParseHexNumber / wcstoul     {parse / short['Wcstoul']:.2f}")
     print(f"  ParseHexNumber / from_chars  {parse / short['FromChars']:.2f}")
 
-    print("Long texts, ns per digit (median):")
-    lengths = sorted(
-        {int(name.split("/")[1]) for name in medians if name.startswith("LongText_ParseHexNumber/")}
-    )
+    print("Long texts, ns per digit:")
+    lengths = sorted({int(name.split("/")[1]) for name in results if name.startswith("LongText_ParseHexNumber/")})
     print("  digits  " + "".join(f"{name:>15}" for name in LONG_SERIES) + "  ParseHexNumber / from_chars")
     for digits in lengths:
-        row = {}
-        for name in LONG_SERIES:
-            key = f"LongText_{name}/{digits}"
-            row[name] = medians[key]["per_digit"] * 1e9 if key in medians else None
+        row = {name: ns_per_digit(name, digits) for name in LONG_SERIES}
         cells = "".join(f"{value:15.3f}" if value is not None else f"{'-':>15}" for value in row.values())
-        ratio = (
-            f"{row['ParseHexNumber'] / row['FromChars']:.2f}"
-            if row["ParseHexNumber"] is not None and row["FromChars"] is not None
-            else "-"
-        )
+        ratio = "-"
+        if row["ParseHexNumber"] is not None and row["FromChars"] is not None:
+            ratio = f"{row['ParseHexNumber'] / row['FromChars']:.2f}"
         print(f"  {digits:>6}  {cells}  {ratio:>10}")
     ratio = ns_per_digit("ParseHexNumber", RATIO_DIGITS) / ns_per_digit("FromChars", RATIO_DIGITS)
     print(f"  at {RATIO_DIGITS} digits, ParseHexNumber / from_chars per digit  {ratio:.2f}")
+
+    if arguments.svg:
+        draw(results, lengths, arguments.svg, arguments.title)
 
 
 if __name__ == "__main__":
