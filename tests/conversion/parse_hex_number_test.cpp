@@ -85,6 +85,28 @@ TEST(ParseHexNumber, DigitsAfterTheTerminatorAreNotRead) {
   EXPECT_EQ(ParseWithTestHeap(text), 0x12);
 }
 
+// Each call reads its own text only. The C library's heap tends to hand a call the block that the
+// call before it released, so a copy that a shorter text fails to terminate would go on into the
+// stale digits of a longer one.
+TEST(ParseHexNumber, EachCallReadsOnlyItsOwnText) {
+  const struct {
+    const wchar_t* text;
+    std::int32_t expected;
+  } calls[] = {
+      {L"123456789", 0x23456789},
+      {L"123456", 0x123456},
+      {L"1234567", 0x1234567},
+      {L"0x12345678", 0x12345678},
+      {L"0x1234", 0x1234},
+      {L"12345678", 0x12345678},
+      {L"1", 1},
+      {L"123456789", 0x23456789},
+  };
+  for (const auto& call : calls) {
+    EXPECT_EQ(ParseWithTestHeap(call.text), call.expected) << "after the calls before it";
+  }
+}
+
 TEST(ParseHexNumber, LongTextKeepsTheLastEightDigits) {
   std::wstring text(10000, L'0');
   text += L"DEADBEEF";
