@@ -2,34 +2,57 @@
 #include <cstdio>
 #include <cwchar>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <hexconv/parse_hex_number.h>
 
-// Converts the built-in samples and prints one line for each. Every line is attempted even after a
-// failed write, but a failure is reported on standard error and in the exit status.
+namespace {
+
+// Whether `stream` goes to a terminal (a console on Windows).
+bool IsTerminal(std::FILE* stream) {
+#ifdef _WIN32
+  return _isatty(_fileno(stream)) != 0;
+#else
+  return isatty(fileno(stream)) != 0;
+#endif
+}
+
+}  // namespace
+
+// Converts the built-in samples and prints one line for each. On a terminal each line is shown
+// before the next sample is converted; elsewhere the lines are written together at the end. Every
+// line is attempted even after a failed write, but a failure is reported on standard error and in
+// the exit status.
 int main(int, char**, char**) {
   const wchar_t* const samples[] = {L"0xFFFF", L"0xabcd", L"ffff", L"ABCD"};
 
-  // The output goes through a buffer of its own and is written when flushed below, whatever
-  // buffering the environment chose (stdbuf -o0, say). An unbuffered wide stream that fails a write
-  // is not safe to write again: glibc then overruns the stream's one-unit buffer and crashes at
-  // exit.
-  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+  // Standard output writes through a buffer of the program's own, large enough for all four lines,
+  // whatever buffering the environment chose (stdbuf -o0, say). An unbuffered wide stream that
+  // fails a write is not safe to write again: glibc then overruns the stream's one-unit buffer and
+  // crashes at exit. The buffer is static because the stream uses it until the program ends.
+  static char outputBuffer[BUFSIZ];
+  const bool toTerminal = IsTerminal(stdout);
+  // Results are not examined here: a failed write of any line shows in the stream's error
+  // indicator, which is read once at the end.
+  (void)std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
 
-  bool outputFailed = false;
   for (const wchar_t* sample : samples) {
     const std::int32_t value = ParseHexNumber(sample);
-    if (std::wprintf(L"Hex String: %ls is int: %d\n\r", sample, static_cast<int>(value)) < 0) {
-      outputFailed = true;
+    (void)std::wprintf(L"Hex String: %ls is int: %d\n\r", sample, static_cast<int>(value));
+    if (toTerminal) {
+      (void)std::fflush(stdout);
     }
   }
-  // Some C runtimes (Windows' among them) report a failed write to a device only through the
-  // stream's error indicator, with every call before it claiming success.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    outputFailed = true;
-  }
 
-  if (outputFailed) {
-    std::fputs("hex_sample_run: standard output could not be written\n", stderr);
+  // A failed write, from a line or from this last flush, sets the stream's error indicator; some C
+  // runtimes (Windows' among them) report a failed write to a device only there.
+  (void)std::fflush(stdout);
+  if (std::ferror(stdout) != 0) {
+    (void)std::fputs("hex_sample_run: standard output could not be written\n", stderr);
     return 1;
   }
   return 0;
