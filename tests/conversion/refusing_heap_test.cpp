@@ -9,6 +9,9 @@
 
 #include <cstddef>
 
+// The linker names these two: --wrap=malloc sends calls of malloc to __wrap_malloc and gives the
+// C library's own as __real_malloc, so the reserved names are the point.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" void* __real_malloc(std::size_t size);
 
 namespace {
@@ -16,6 +19,7 @@ bool refusing = false;
 int refusedAllocations = 0;
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" void* __wrap_malloc(std::size_t size) {
   if (refusing) {
     ++refusedAllocations;
