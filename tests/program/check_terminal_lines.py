@@ -33,10 +33,14 @@ def main() -> None:
 
     to_file = subprocess.run([program], stdout=subprocess.PIPE, check=True).stdout
 
+    # LeakSanitizer cannot run under ptrace, so a sanitizer build leaves its leak check to the
+    # other tests.
+    environment = dict(os.environ)
+    environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     master, slave = pty.openpty()
     child = subprocess.Popen(
         [strace, "-f", "-xx", "-s", "4096", "-e", "trace=write", "-o", log_path, program],
-        stdout=slave, stderr=subprocess.PIPE)
+        stdout=slave, stderr=subprocess.PIPE, env=environment)
     os.close(slave)
     shown = b""
     while True:
