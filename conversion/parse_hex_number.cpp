@@ -23,8 +23,9 @@ wchar_t UpperCaseAscii(wchar_t unit) {
   return (unit >= L'a' && unit <= L'z') ? static_cast<wchar_t>(unit - (L'a' - L'A')) : unit;
 }
 
-// Upper-casing a word's worth of units at once, as plain arithmetic on the lanes of a 64-bit word
-// (four 16-bit units, or two 32-bit ones): the same answer as UpperCaseAscii for each lane.
+// Upper-casing a machine word's worth of units at once, as plain arithmetic on its lanes (two
+// 16-bit units on 32-bit Windows, two 32-bit units on 64-bit Linux): for each lane the same answer
+// as UpperCaseAscii.
 using UnitWord = std::size_t;
 constexpr std::size_t UnitBits = sizeof(wchar_t) * CHAR_BIT;
 constexpr std::size_t UnitsPerWord = sizeof(UnitWord) / sizeof(wchar_t);
