@@ -9,6 +9,7 @@
 #   C_COMPILER        the C compiler; C_FLAGS, flags for it as one string
 #   SOURCE            the C program
 #   EXPECTED_VERSION  the version pkg-config must report
+#   EXPECTED_VERSION_NUMBER  the same as <hexconv/version.h>'s HEXCONV_VERSION
 #   WORK_DIR          where the copy and the program go
 
 set(moved "${WORK_DIR}/moved")
@@ -37,15 +38,10 @@ if(NOT original EQUAL -1)
   message(FATAL_ERROR "pkg-config points at the original install, not the moved one: ${flags}")
 endif()
 
-string(REPLACE "." ";" parts "${EXPECTED_VERSION}")
-list(GET parts 0 major)
-list(GET parts 1 minor)
-list(GET parts 2 patch)
-math(EXPR expected_number "${major} * 10000 + ${minor} * 100 + ${patch}")
 separate_arguments(flag_list UNIX_COMMAND "${C_FLAGS} ${flags}")
 set(program "${WORK_DIR}/c_caller")
 execute_process(
-  COMMAND "${C_COMPILER}" "-DHEXCONV_EXPECTED_VERSION=${expected_number}" "${SOURCE}"
+  COMMAND "${C_COMPILER}" "-DHEXCONV_EXPECTED_VERSION=${EXPECTED_VERSION_NUMBER}" "${SOURCE}"
     -o "${program}" ${flag_list}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
