@@ -128,6 +128,18 @@ std::int32_t ReferenceDigitValue(std::uint32_t unit) {
   return -1;
 }
 
+// The low 32 bits of the value of `digits`, worked out apart from the routine.
+std::int32_t ReferenceValue(const std::wstring& digits) {
+  std::uint32_t bits = 0;
+  for (const wchar_t digit : digits) {
+    bits = (bits << 4) |
+           static_cast<std::uint32_t>(ReferenceDigitValue(static_cast<std::uint32_t>(digit)));
+  }
+  return static_cast<std::int32_t>(bits);
+}
+
+// Every unit is tried alone after a digit, where the routine reads it unit by unit, and inside a
+// run of sixteen digits and more, where it may test many units at once.
 TEST(ParseHexNumber, ReadsAUnitAsADigitExactlyWhenTheDigitTableHasIt) {
   std::vector<std::uint32_t> units;
   for (std::uint32_t unit = 1; unit <= 0xFFFF; ++unit) {
@@ -137,21 +149,59 @@ TEST(ParseHexNumber, ReadsAUnitAsADigitExactlyWhenTheDigitTableHasIt) {
     units.insert(units.end(), {0x10000, 0x10030, 0x10041, 0x10061, 0x1FF46, 0x7FFFFFFF, 0x80000030,
                                0xFFFFFF41, 0xFFFFFFFF});
   }
+  const std::wstring runAfter = L"23456789abcdef0123456789";
   int mismatches = 0;
   for (const std::uint32_t unit : units) {
-    const wchar_t text[] = {L'1', static_cast<wchar_t>(unit), L'\0'};
-    const std::int32_t digit = ReferenceDigitValue(unit);
-    const std::int32_t expected = digit < 0 ? 1 : 0x10 | digit;
-    const std::int32_t actual = ParseWithTestHeap(text);
-    if (actual != expected) {
-      ADD_FAILURE() << "unit 0x" << std::hex << unit << ": got 0x" << actual << ", expected 0x"
-                    << expected;
+    const bool isDigit = ReferenceDigitValue(unit) >= 0;
+    const wchar_t afterOneDigit[] = {L'1', static_cast<wchar_t>(unit), L'\0'};
+    const std::wstring inARun = L"1" + std::wstring(1, static_cast<wchar_t>(unit)) + runAfter;
+    const std::int32_t expectedAfterOne = isDigit ? ReferenceValue(afterOneDigit) : 1;
+    const std::int32_t expectedInARun = isDigit ? ReferenceValue(inARun) : 1;
+    const std::int32_t afterOne = ParseWithTestHeap(afterOneDigit);
+    const std::int32_t inRun = ParseWithTestHeap(inARun.c_str());
+    if (afterOne != expectedAfterOne || inRun != expectedInARun) {
+      ADD_FAILURE() << "unit 0x" << std::hex << unit << ": got 0x" << afterOne << " and 0x" << inRun
+                    << ", expected 0x" << expectedAfterOne << " and 0x" << expectedInARun;
       if (++mismatches == 10) {
         break;
       }
     }
   }
 }
+
+// Runs of every length up to a few vectors of sixteen units, so that the first unit that is not a
+// digit falls on every position of a block of four and of a vector, with or without the prefix,
+// and with the text starting at each of four alignments. Digits follow the stop, so a stop that is
+// missed changes the value.
+class RunOfDigits : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(RunOfDigits, EndsAtTheFirstNonDigit) {
+  const std::size_t runLength = GetParam();
+  const std::wstring pattern = L"0123456789abcdefABCDEF";
+  std::wstring run;
+  for (std::size_t index = 0; index < runLength; ++index) {
+    // Each length starts its run at another place of the pattern, so the digits differ.
+    run += pattern[(index + runLength) % pattern.size()];
+  }
+  const std::int32_t expected = ReferenceValue(run);
+  for (const std::wstring prefix : {L"", L"0x"}) {
+    // 'G' follows 'F'; '/' and ':' lie on each side of the decimal digits; U+0130 has the low
+    // byte of '0'.
+    for (const wchar_t stop : {L'G', L'/', L':', static_cast<wchar_t>(0x0130)}) {
+      const std::wstring text = prefix + run + stop + L"1234";
+      for (std::size_t alignment = 0; alignment < 4; ++alignment) {
+        const std::wstring placed = std::wstring(alignment, L'#') + text;
+        EXPECT_EQ(ParseWithTestHeap(placed.c_str() + alignment), expected)
+            << "prefix \"" << testing::PrintToString(prefix) << "\", stop unit "
+            << static_cast<std::uint32_t>(stop) << ", alignment " << alignment;
+      }
+    }
+    // The run at the very end of the text, with nothing after it but the terminator.
+    EXPECT_EQ(ParseWithTestHeap((prefix + run).c_str()), expected) << "at the end of the text";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RunOfDigits, testing::Range(std::size_t{0}, std::size_t{53}));
 
 // Units whose low bits look like a digit, letters outside ASCII, and units next to the ASCII
 // letter range must all end the scan: only the 26 ASCII lower-case letters are folded.
