@@ -11,6 +11,7 @@
 #   EXPECTED_VERSION  the version pkg-config must report
 #   EXPECTED_VERSION_NUMBER  the same as <hexconv/version.h>'s HEXCONV_VERSION
 #   WORK_DIR          where the copy and the program go
+#   EMULATOR          optional ;-list that runs the program (for cross builds)
 
 set(moved "${WORK_DIR}/moved")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -50,7 +51,8 @@ endif()
 
 # A shared library in a prefix of one's own is found like any other there.
 set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
-execute_process(COMMAND "${program}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+execute_process(COMMAND ${EMULATOR} "${program}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the C program failed (${status}):\n${out}")
 endif()

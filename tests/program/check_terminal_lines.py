@@ -2,7 +2,9 @@
 that each line reaches the terminal by itself: every line's end is the end of a write, and what the
 program writes there is what it writes to a file.
 
-Usage: check_terminal_lines.py STRACE PROGRAM WORK_DIR
+Usage: check_terminal_lines.py STRACE PROGRAM WORK_DIR [EMULATOR...]
+EMULATOR, for a cross build, is the command that runs PROGRAM; strace then watches the emulator's
+writes, which are the program's own.
 Exits non-zero, saying what differs, when a check fails.
 """
 import os
@@ -28,10 +30,11 @@ def writes_to_stdout(log: str) -> list:
 
 def main() -> None:
     strace, program, work_dir = sys.argv[1:4]
+    command = sys.argv[4:] + [program]
     os.makedirs(work_dir, exist_ok=True)
     log_path = os.path.join(work_dir, "writes.log")
 
-    to_file = subprocess.run([program], stdout=subprocess.PIPE, check=True).stdout
+    to_file = subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout
 
     # LeakSanitizer cannot run under ptrace, so a sanitizer build leaves its leak check to the
     # other tests.
@@ -39,7 +42,7 @@ def main() -> None:
     environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     master, slave = pty.openpty()
     child = subprocess.Popen(
-        [strace, "-f", "-xx", "-s", "4096", "-e", "trace=write", "-o", log_path, program],
+        [strace, "-f", "-xx", "-s", "4096", "-e", "trace=write", "-o", log_path] + command,
         stdout=slave, stderr=subprocess.PIPE, env=environment)
     os.close(slave)
     shown = b""
