@@ -4,14 +4,17 @@
 //
 // The input bytes become a terminated wide text: a byte below 0xF0 is a unit of that value (so
 // ASCII digits, letters and the prefix are common), and a byte of 0xF0 or above takes the next
-// sizeof(wchar_t) bytes as one unit of any value, above 0xFFFF or, where wchar_t is signed,
-// negative.
+// sizeof(wchar_t) bytes, the least significant first on every machine, as one unit of any value,
+// above 0xFFFF or, where wchar_t is signed, negative. So a seed in corpus/ holds the same units on
+// big-endian s390x as on x86.
 #include <hexconv/parse_hex_number.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -23,7 +26,13 @@ std::vector<wchar_t> WideTextFrom(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t byte = data[at++];
     wchar_t unit = static_cast<wchar_t>(byte);
     if (byte >= 0xF0 && size - at >= sizeof(wchar_t)) {
-      std::memcpy(&unit, data + at, sizeof(wchar_t));
+      using UnitBits = std::make_unsigned_t<wchar_t>;
+      UnitBits bits = 0;
+      for (std::size_t index = 0; index < sizeof(wchar_t); ++index) {
+        bits = static_cast<UnitBits>(bits | (UnitBits{data[at + index]} << (CHAR_BIT * index)));
+      }
+      // The same bits as a wchar_t, negative where it is signed and the top bit is set.
+      std::memcpy(&unit, &bits, sizeof unit);
       at += sizeof(wchar_t);
     }
     if (unit != L'\0') {
