@@ -14,7 +14,7 @@ set(HEXCONV_PACKAGE_MAINTAINER "the hexconv authors" CACHE STRING
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  # hexconv-1.0.0-win32.zip; a DLL build's archive is named apart, so both can sit side by side.
+  # hexconv-1.1.0-win32.zip; a DLL build's archive is named apart, so both can sit side by side.
   math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
   set(CPACK_SYSTEM_NAME "win${pointer_bits}")
   if(HEXCONV_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")

@@ -178,6 +178,9 @@ bool AllSixteenAreDigits(const wchar_t* units) {
 }
 #endif
 
+// Each digit shifts the value four bits up, so a digit followed by eight more has left the 32 bits.
+constexpr std::size_t DigitsThatFit = 8;
+
 // A run of hex digits: how many there are, and the low 32 bits of their value.
 struct DigitRun {
   std::size_t count;
@@ -187,10 +190,10 @@ struct DigitRun {
 // Reads the run of hex digits, in either letter case, at the start of `units`, reading no more
 // than `length` units; each digit shifts the value four bits up and puts its own in the low bits.
 //
-// With SSE2, vectors of digits only that lie wholly within `length` are skipped first. A digit
-// followed by eight more has left the 32 bits, so the value is then taken from the last eight
-// digits skipped on. The portable form, which finishes the run on every target, takes four units
-// at a time while all four are digits, then one at a time.
+// With SSE2, vectors of digits only that lie wholly within `length` are skipped first, and the
+// value is then taken from the last DigitsThatFit digits skipped on. The portable form, which
+// finishes the run on every target, takes four units at a time while all four are digits, then one
+// at a time.
 DigitRun ReadDigitRun(const wchar_t* units, std::size_t length) {
   static constexpr HexDigitTable digitTable = {
       {u'0', 0}, {u'1', 1}, {u'2', 2},  {u'3', 3},  {u'4', 4},  {u'5', 5},  {u'6', 6},  {u'7', 7},
@@ -205,8 +208,7 @@ DigitRun ReadDigitRun(const wchar_t* units, std::size_t length) {
   while (length - index >= UnitsPerVector && AllSixteenAreDigits(units + index)) {
     index += UnitsPerVector;
   }
-  constexpr std::size_t digitsThatFit = 8;
-  index = index >= digitsThatFit ? index - digitsThatFit : 0;
+  index = index >= DigitsThatFit ? index - DigitsThatFit : 0;
 #endif
   std::uint32_t value = 0;
   for (; length - index >= 4; index += 4) {
@@ -227,6 +229,15 @@ DigitRun ReadDigitRun(const wchar_t* units, std::size_t length) {
     value = (value << 4) | digit;
   }
   return {index, value};
+}
+
+// The digits of a run that give its size as a number: those after its leading zeros.
+std::size_t SignificantDigitCount(const wchar_t* digits, std::size_t count) {
+  std::size_t zeros = 0;
+  while (zeros < count && digits[zeros] == L'0') {
+    ++zeros;
+  }
+  return count - zeros;
 }
 
 // Reads a 32-bit pattern as two's complement without relying on implementation-defined
@@ -251,4 +262,19 @@ std::int32_t ParseHexNumber(const wchar_t* text) {
   const DigitRun digits = ReadDigitRun(units + digitsStart, length - digitsStart);
   std::free(workingCopy);
   return AsSigned32(digits.value);
+}
+
+HexParseResult ParseHexNumberEx(const wchar_t* text, std::size_t length) {
+  HexParseResult result{};
+  if (length == 0) {
+    return result;
+  }
+  const std::size_t digitsStart = PrefixLength(text, length);
+  const DigitRun digits = ReadDigitRun(text + digitsStart, length - digitsStart);
+  result.value = AsSigned32(digits.value);
+  result.overflow = digits.count > DigitsThatFit &&
+                    SignificantDigitCount(text + digitsStart, digits.count) > DigitsThatFit;
+  result.digits = digits.count;
+  result.end = digitsStart + digits.count;
+  return result;
 }

@@ -1,7 +1,7 @@
-# Fails unless ParseHexNumber, under its plain C name, is the only name the library gives to the
-# programs that link it: the only external symbol a static library defines (every helper has
-# internal linkage, so a consumer's function of the same name cannot meet it), or the only export
-# of a shared one.
+# Fails unless ParseHexNumber and ParseHexNumberEx, under their plain C names, are the only names
+# the library gives to the programs that link it: the only external symbols a static library
+# defines (every helper has internal linkage, so a consumer's function of the same name cannot meet
+# it), or the only exports of a shared one.
 #
 #   LIBRARY       the library file
 #   LIBRARY_TYPE  STATIC_LIBRARY or SHARED_LIBRARY
@@ -55,8 +55,11 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES names)
+list(SORT names)
 
-if(NOT names STREQUAL "ParseHexNumber")
+set(expected ParseHexNumber ParseHexNumberEx)
+if(NOT names STREQUAL expected)
   list(JOIN names ", " names)
-  message(FATAL_ERROR "${LIBRARY} gives the names [${names}], not ParseHexNumber alone")
+  list(JOIN expected ", " expected)
+  message(FATAL_ERROR "${LIBRARY} gives the names [${names}], not [${expected}] alone")
 endif()
