@@ -1,9 +1,14 @@
 #include "test_heap.h"
 
+#include <hexconv/parse_hex_number.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cwchar>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -159,9 +164,12 @@ TEST(ParseHexNumber, ReadsAUnitAsADigitExactlyWhenTheDigitTableHasIt) {
     const std::int32_t expectedInARun = isDigit ? ReferenceValue(inARun) : 1;
     const std::int32_t afterOne = ParseWithTestHeap(afterOneDigit);
     const std::int32_t inRun = ParseWithTestHeap(inARun.c_str());
-    if (afterOne != expectedAfterOne || inRun != expectedInARun) {
+    const std::size_t digitsInRun = ParseHexNumberEx(inARun.c_str(), inARun.size()).digits;
+    if (afterOne != expectedAfterOne || inRun != expectedInARun ||
+        digitsInRun != (isDigit ? inARun.size() : 1)) {
       ADD_FAILURE() << "unit 0x" << std::hex << unit << ": got 0x" << afterOne << " and 0x" << inRun
-                    << ", expected 0x" << expectedAfterOne << " and 0x" << expectedInARun;
+                    << ", expected 0x" << expectedAfterOne << " and 0x" << expectedInARun
+                    << "; ParseHexNumberEx read " << std::dec << digitsInRun << " digits";
       if (++mismatches == 10) {
         break;
       }
@@ -169,10 +177,22 @@ TEST(ParseHexNumber, ReadsAUnitAsADigitExactlyWhenTheDigitTableHasIt) {
   }
 }
 
+// Calls ParseHexNumberEx on a copy of `units` in a heap block of exactly their size, with no
+// terminator after them, so that AddressSanitizer reports any read past the last of them.
+HexParseResult ParseInExactBlock(const std::wstring& units) {
+  if (units.empty()) {
+    return ParseHexNumberEx(nullptr, 0);
+  }
+  const std::unique_ptr<wchar_t[]> block(new wchar_t[units.size()]);
+  std::copy(units.begin(), units.end(), block.get());
+  return ParseHexNumberEx(block.get(), units.size());
+}
+
 // Runs of every length up to a few vectors of sixteen units, so that the first unit that is not a
 // digit falls on every position of a block of four and of a vector, with or without the prefix,
 // and with the text starting at each of four alignments. Digits follow the stop, so a stop that is
-// missed changes the value.
+// missed changes the value. ParseHexNumberEx must read the same run, and, where the run fills
+// its whole length, read no unit beyond it.
 class RunOfDigits : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(RunOfDigits, EndsAtTheFirstNonDigit) {
@@ -184,20 +204,32 @@ TEST_P(RunOfDigits, EndsAtTheFirstNonDigit) {
     run += pattern[(index + runLength) % pattern.size()];
   }
   const std::int32_t expected = ReferenceValue(run);
+  const std::size_t leadingZeros = std::min(run.find_first_not_of(L'0'), run.size());
+  const bool expectedOverflow = run.size() - leadingZeros > 8;
   for (const std::wstring prefix : {L"", L"0x"}) {
+    const auto expectRun = [&](const HexParseResult& read, const std::string& where) {
+      EXPECT_EQ(read.value, expected) << where;
+      EXPECT_EQ(read.overflow, expectedOverflow) << where;
+      EXPECT_EQ(read.digits, runLength) << where;
+      EXPECT_EQ(read.end, prefix.size() + runLength) << where;
+    };
     // 'G' follows 'F'; '/' and ':' lie on each side of the decimal digits; U+0130 has the low
     // byte of '0'.
     for (const wchar_t stop : {L'G', L'/', L':', static_cast<wchar_t>(0x0130)}) {
       const std::wstring text = prefix + run + stop + L"1234";
       for (std::size_t alignment = 0; alignment < 4; ++alignment) {
         const std::wstring placed = std::wstring(alignment, L'#') + text;
-        EXPECT_EQ(ParseWithTestHeap(placed.c_str() + alignment), expected)
-            << "prefix \"" << testing::PrintToString(prefix) << "\", stop unit "
-            << static_cast<std::uint32_t>(stop) << ", alignment " << alignment;
+        const std::string where = "prefix " + testing::PrintToString(prefix) + ", stop unit " +
+                                  std::to_string(static_cast<std::uint32_t>(stop)) +
+                                  ", alignment " + std::to_string(alignment);
+        EXPECT_EQ(ParseWithTestHeap(placed.c_str() + alignment), expected) << where;
+        expectRun(ParseHexNumberEx(placed.c_str() + alignment, text.size()), where);
       }
     }
-    // The run at the very end of the text, with nothing after it but the terminator.
+    // The run at the very end of the text, with nothing after it but the terminator, and for
+    // ParseHexNumberEx with nothing after it at all.
     EXPECT_EQ(ParseWithTestHeap((prefix + run).c_str()), expected) << "at the end of the text";
+    expectRun(ParseInExactBlock(prefix + run), "at the end of an exact block");
   }
 }
 
@@ -253,5 +285,85 @@ std::vector<NonDigitCase> NonDigitCases() {
 
 INSTANTIATE_TEST_SUITE_P(Units, NonDigitUnit, testing::ValuesIn(NonDigitCases()),
                          CaseName<NonDigitCase>);
+
+// ParseHexNumberEx on exactly `length` units of `text`: a range that may end before the text's
+// terminator or hold zero units of its own.
+struct BoundedCase {
+  const char* name;
+  const wchar_t* text;
+  std::size_t length;
+  std::int32_t value;
+  bool overflow;
+  std::size_t digits;
+  std::size_t end;
+};
+
+void PrintTo(const BoundedCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
+
+class ParseHexNumberExTable : public testing::TestWithParam<BoundedCase> {};
+
+TEST_P(ParseHexNumberExTable, TellsWhatItRead) {
+  const BoundedCase& testCase = GetParam();
+  const HexParseResult read = ParseInExactBlock(std::wstring(testCase.text, testCase.length));
+  EXPECT_EQ(read.value, testCase.value);
+  EXPECT_EQ(read.overflow, testCase.overflow);
+  EXPECT_EQ(read.digits, testCase.digits);
+  EXPECT_EQ(read.end, testCase.end);
+}
+
+const BoundedCase kBoundedCases[] = {
+    {"UpperPrefixMixedCase", L"0X1f", 4, 31, false, 2, 4},
+    {"StopsAtG", L"12G4", 4, 18, false, 2, 2},
+    {"LengthEndsAfterThePrefix", L"0x1", 2, 0, false, 0, 2},
+    {"PrefixOnlyOnce", L"0x0x10", 6, 0, false, 1, 3},
+    {"ZeroUnitEndsTheScan", L"ffff\0ff", 7, 65535, false, 4, 4},
+    {"NineDigitsOverflow", L"1FFFFFFFF", 9, -1, true, 9, 9},
+    {"OnlySetBitShiftedOut", L"100000000", 9, 0, true, 9, 9},
+    {"LeadingZerosDoNotOverflow", L"000000001", 9, 1, false, 9, 9},
+    {"EightDigitsFit", L"FFFFFFFF", 8, -1, false, 8, 8},
+    {"ManyZerosThenEightDigits", L"0x0000000000000000FFFFFFFF", 26, -1, false, 24, 26},
+    {"ManyZerosThenNineDigits", L"0000000000000000100000000", 25, 0, true, 25, 25},
+    {"LengthEndsInsideTheDigits", L"12345678", 4, 0x1234, false, 4, 4},
+    {"LongRunStopsInsideAVector", L"0123456789abcdef0123G5", 22,
+     static_cast<std::int32_t>(0xCDEF0123), true, 20, 20},
+    {"Empty", L"", 0, 0, false, 0, 0},
+    {"BarePrefix", L"0x", 2, 0, false, 0, 2},
+    {"BareUpperPrefix", L"0X", 2, 0, false, 0, 2},
+    {"LoneZero", L"0", 1, 0, false, 1, 1},
+    {"ZeroWhenTheLengthEndsBeforeX", L"0x1", 1, 0, false, 1, 1},
+    {"NoDigit", L"G", 1, 0, false, 0, 0},
+    {"XWithoutZero", L"x1", 2, 0, false, 0, 0},
+    {"LeadingSpaceNotSkipped", L" 1F", 3, 0, false, 0, 0},
+    {"MinusNotRead", L"-1", 2, 0, false, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseHexNumberExTable, testing::ValuesIn(kBoundedCases),
+                         CaseName<BoundedCase>);
+
+TEST(ParseHexNumberEx, IgnoresANullTextOfLengthZero) {
+  const HexParseResult read = ParseHexNumberEx(nullptr, 0);
+  EXPECT_EQ(read.value, 0);
+  EXPECT_FALSE(read.overflow);
+  EXPECT_EQ(read.digits, 0u);
+  EXPECT_EQ(read.end, 0u);
+}
+
+// Over its whole length, a terminated text gives ParseHexNumberEx the value ParseHexNumber gives.
+TEST(ParseHexNumberEx, GivesParseHexNumbersValueForEveryCase) {
+  for (const ConversionCase& testCase : kConversionCases) {
+    EXPECT_EQ(ParseHexNumberEx(testCase.text, std::wcslen(testCase.text)).value,
+              ParseWithTestHeap(testCase.text))
+        << testCase.name;
+  }
+}
+
+TEST(ParseHexNumberEx, LeavesTheCallersTextUnchanged) {
+  wchar_t text[] = L"0xabCDef";
+  const std::wstring before = text;
+  EXPECT_EQ(ParseHexNumberEx(text, before.size()).value, 0xABCDEF);
+  EXPECT_EQ(std::wstring(text), before);
+}
 
 }  // namespace

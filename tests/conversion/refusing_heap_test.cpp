@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cwchar>
 
 // The linker names these two: --wrap=malloc sends calls of malloc to __wrap_malloc and gives the
 // C library's own as __real_malloc, so the reserved names are the point.
@@ -41,6 +43,18 @@ TEST(RefusingHeap, RefusesTheConversionsOneAllocation) {
   const int before = refusedAllocations;
   EXPECT_EQ(ParseWithTestHeap(L"0xabcd"), 43981);
   EXPECT_EQ(refusedAllocations, before + 1);
+}
+
+// Every malloc of the call is counted, and each would be refused: ParseHexNumberEx makes none.
+TEST(RefusingHeap, ParseHexNumberExAllocatesNothing) {
+  const wchar_t text[] = L"0x0123456789abcdef0123456789ABCDEF";
+  const int before = refusedAllocations;
+  refusing = true;
+  const HexParseResult read = ParseHexNumberEx(text, std::wcslen(text));
+  refusing = false;
+  EXPECT_EQ(refusedAllocations, before);
+  EXPECT_EQ(read.value, static_cast<std::int32_t>(0x89ABCDEF));
+  EXPECT_EQ(read.digits, 32u);
 }
 
 }  // namespace

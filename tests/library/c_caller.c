@@ -13,10 +13,30 @@ struct CallerCase {
   int32_t expected;
 };
 
+/* ParseHexNumberEx on the first `length` units of `text`. */
+struct BoundedCase {
+  const wchar_t* text;
+  size_t length;
+  HexParseResult expected;
+};
+
+static int SameResult(HexParseResult actual, HexParseResult expected) {
+  return actual.value == expected.value && actual.overflow == expected.overflow &&
+         actual.digits == expected.digits && actual.end == expected.end;
+}
+
 int main(void) {
   static const struct CallerCase cases[] = {
       {L"0xFFFF", 65535}, {L"0xabcd", 43981},       {L"ffff", 65535}, {L"12G4", 18},
       {L"FFFFFFFF", -1},  {L"80000000", INT32_MIN}, {L"", 0},
+  };
+  /* The fields are named, not given in order, as a C caller may do. */
+  static const struct BoundedCase boundedCases[] = {
+      {L"0X1f", 4, {.value = 31, .overflow = false, .digits = 2, .end = 4}},
+      {L"0x1", 2, {.value = 0, .overflow = false, .digits = 0, .end = 2}},
+      {L"ffff\0ff", 7, {.value = 65535, .overflow = false, .digits = 4, .end = 4}},
+      {L"1FFFFFFFF", 9, {.value = -1, .overflow = true, .digits = 9, .end = 9}},
+      {NULL, 0, {.value = 0, .overflow = false, .digits = 0, .end = 0}},
   };
   int failures = 0;
   size_t index;
@@ -25,6 +45,16 @@ int main(void) {
     if (value != cases[index].expected) {
       printf("ParseHexNumber(L\"%ls\") gave %ld, expected %ld\n", cases[index].text, (long)value,
              (long)cases[index].expected);
+      ++failures;
+    }
+  }
+  for (index = 0; index < sizeof boundedCases / sizeof boundedCases[0]; ++index) {
+    const struct BoundedCase* bounded = &boundedCases[index];
+    const HexParseResult result = ParseHexNumberEx(bounded->text, bounded->length);
+    if (!SameResult(result, bounded->expected)) {
+      printf("ParseHexNumberEx case %lu gave value %ld, overflow %d, digits %lu, end %lu\n",
+             (unsigned long)index, (long)result.value, (int)result.overflow,
+             (unsigned long)result.digits, (unsigned long)result.end);
       ++failures;
     }
   }

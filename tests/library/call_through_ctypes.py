@@ -1,8 +1,20 @@
-"""Loads the shared library named on the command line with ctypes and calls ParseHexNumber, as a
-caller in another language does. Exits non-zero, naming each case, when a result is wrong."""
+"""Loads the shared library named on the command line with ctypes and calls ParseHexNumber and
+ParseHexNumberEx, as a caller in another language does. Exits non-zero, naming each case, when a
+result is wrong."""
 
 import ctypes
 import sys
+
+
+class HexParseResult(ctypes.Structure):
+    """The C struct HexParseResult, field by field in the header's order."""
+
+    _fields_ = [
+        ("value", ctypes.c_int32),
+        ("overflow", ctypes.c_bool),
+        ("digits", ctypes.c_size_t),
+        ("end", ctypes.c_size_t),
+    ]
 
 
 def main() -> int:
@@ -10,6 +22,9 @@ def main() -> int:
     parse = library.ParseHexNumber
     parse.argtypes = [ctypes.c_wchar_p]
     parse.restype = ctypes.c_int32
+    parse_ex = library.ParseHexNumberEx
+    parse_ex.argtypes = [ctypes.c_wchar_p, ctypes.c_size_t]
+    parse_ex.restype = HexParseResult
 
     cases = [
         ("0xFFFF", 65535),
@@ -18,15 +33,33 @@ def main() -> int:
         ("FFFFFFFF", -1),
         ("", 0),
     ]
+    # (text, length) -> (value, overflow, digits, end)
+    bounded_cases = [
+        ("0X1f", 4, (31, False, 2, 4)),
+        ("12G4", 4, (18, False, 2, 2)),
+        ("0x1", 2, (0, False, 0, 2)),
+        ("ffff\0ff", 7, (65535, False, 4, 4)),
+        ("1FFFFFFFF", 9, (-1, True, 9, 9)),
+        ("000000001", 9, (1, False, 9, 9)),
+    ]
     if ctypes.sizeof(ctypes.c_wchar) == 4:
         # A unit above U+FFFF whose low 16 bits are 'A' is not a digit.
         cases.append(("7\U00010041", 7))
+        bounded_cases.append(("7\U00010041", 2, (7, False, 1, 1)))
 
     failures = 0
     for text, expected in cases:
         value = parse(text)
         if value != expected:
             print(f"ParseHexNumber({text!r}) gave {value}, expected {expected}")
+            failures += 1
+    for text, length, expected in bounded_cases:
+        # The units alone, without a terminator, as a caller's buffer holds them.
+        units = (ctypes.c_wchar * len(text))(*text)
+        result = parse_ex(units, length)
+        actual = (result.value, result.overflow, result.digits, result.end)
+        if actual != expected:
+            print(f"ParseHexNumberEx({text!r}, {length}) gave {actual}, expected {expected}")
             failures += 1
     return 1 if failures else 0
 
