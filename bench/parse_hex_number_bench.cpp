@@ -1,12 +1,14 @@
 // Measures ParseHexNumber beside the copy floor (the cost of the one heap copy that it makes),
-// the C library's wcstoul and <charconv>'s from_chars: on a mix of short texts, reported per text,
-// and on long texts of pseudo-random digits, reported per digit.
+// ParseHexNumberEx (which reads in place), the C library's wcstoul and <charconv>'s from_chars: on
+// a mix of short texts, reported per text, and on long texts of pseudo-random digits, reported per
+// digit.
 #include <hexconv/parse_hex_number.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_texts.h"
@@ -49,6 +51,24 @@ void ShortMix_Wide(benchmark::State& state) {
   ReportTextsPerIteration(state);
 }
 
+// ParseHexNumberEx on the same texts, each with its length, as a std::wstring_view holds it.
+void ShortMix_ParseHexNumberEx(benchmark::State& state) {
+  std::vector<std::wstring_view> texts;
+  for (const hexbench::ShortText& text : kShortMix) {
+    texts.emplace_back(text.wide);
+    if (ParseHexNumberEx(texts.back().data(), texts.back().size()).value != text.expected) {
+      state.SkipWithError("wrong result");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const std::wstring_view text : texts) {
+      benchmark::DoNotOptimize(ParseHexNumberEx(text.data(), text.size()));
+    }
+  }
+  ReportTextsPerIteration(state);
+}
+
 void ShortMix_FromChars(benchmark::State& state) {
   const std::vector<std::string> narrow = hexbench::ShortMixNarrow();
   std::size_t digitsRead = 0;
@@ -80,6 +100,25 @@ void LongText_Wide(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(Parse(&pool.units[pool.starts[next]]));
+    next = next + 1 == pool.starts.size() ? 0 : next + 1;
+  }
+  ReportDigitsPerIteration(state, pool.digits);
+}
+
+// Each text of the pool is "0x" and its digits; ParseHexNumberEx is given that length.
+void LongText_ParseHexNumberEx(benchmark::State& state) {
+  const TextPool pool = hexbench::MakePool(static_cast<std::size_t>(state.range(0)));
+  const std::size_t length = 2 + pool.digits;
+  for (std::size_t text = 0; text < pool.starts.size(); ++text) {
+    const HexParseResult read = ParseHexNumberEx(&pool.units[pool.starts[text]], length);
+    if (read.value != pool.expected[text] || read.digits != pool.digits) {
+      state.SkipWithError("wrong result");
+      return;
+    }
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseHexNumberEx(&pool.units[pool.starts[next]], length));
     next = next + 1 == pool.starts.size() ? 0 : next + 1;
   }
   ReportDigitsPerIteration(state, pool.digits);
@@ -119,6 +158,7 @@ void LongTextLengths(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_TEMPLATE(ShortMix_Wide, ParseHexNumber, true)
     ->Name("ShortMix_ParseHexNumber")
     ->UseRealTime();
+BENCHMARK(ShortMix_ParseHexNumberEx)->UseRealTime();
 BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::CopyFloor, false)
     ->Name("ShortMix_CopyFloor")
     ->UseRealTime();
@@ -129,6 +169,7 @@ BENCHMARK(ShortMix_FromChars)->UseRealTime();
 BENCHMARK_TEMPLATE(LongText_Wide, ParseHexNumber, true)
     ->Name("LongText_ParseHexNumber")
     ->Apply(LongTextLengths);
+BENCHMARK(LongText_ParseHexNumberEx)->Apply(LongTextLengths);
 BENCHMARK_TEMPLATE(LongText_Wide, hexbench::CopyFloor, false)
     ->Name("LongText_CopyFloor")
     ->Apply(LongTextLengths);

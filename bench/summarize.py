@@ -6,8 +6,8 @@ Usage: parse_hex_number_bench --benchmark_format=json ... | summarize.py [--svg 
 
 The run may come from Linux or from the Windows build. With repetitions, the medians are used;
 a run of one repetition is read as it is. --svg writes a log-log plot of the cost per call against
-the text's length for the routine, the copy floor, wcstoul and from_chars (needs matplotlib,
-Debian's python3-matplotlib).
+the text's length for ParseHexNumber, ParseHexNumberEx, the copy floor, wcstoul and from_chars
+(needs matplotlib, Debian's python3-matplotlib).
 
 Exits non-zero, saying which, when a benchmark reported an error or a series that the ratios need
 is missing.
@@ -16,10 +16,11 @@ import argparse
 import json
 import sys
 
-SHORT_SERIES = ["ParseHexNumber", "CopyFloor", "Wcstoul", "FromChars"]
-LONG_SERIES = ["ParseHexNumber", "CopyFloor", "Wcstoul", "FromChars"]
+SHORT_SERIES = ["ParseHexNumber", "ParseHexNumberEx", "CopyFloor", "Wcstoul", "FromChars"]
+LONG_SERIES = ["ParseHexNumber", "ParseHexNumberEx", "CopyFloor", "Wcstoul", "FromChars"]
 LABELS = {
     "ParseHexNumber": "ParseHexNumber",
+    "ParseHexNumberEx": "ParseHexNumberEx (in place)",
     "CopyFloor": "copy floor",
     "Wcstoul": "wcstoul",
     "FromChars": "from_chars (narrow)",
@@ -133,24 +134,29 @@ def main() -> None:
     print("Short mix, ns per text:")
     short = {name: ns_per_text(name) for name in SHORT_SERIES}
     for name in SHORT_SERIES:
-        print(f"  {name:<15}{short[name]:8.2f}")
+        print(f"  {name:<17}{short[name]:8.2f}")
     parse = short["ParseHexNumber"]
-    print(f"  ParseHexNumber / copy floor  {parse / short['CopyFloor']:.2f}")
-    print(f"  ParseHexNumber / wcstoul     {parse / short['Wcstoul']:.2f}")
-    print(f"  ParseHexNumber / from_chars  {parse / short['FromChars']:.2f}")
+    print(f"  ParseHexNumber / copy floor    {parse / short['CopyFloor']:.2f}")
+    print(f"  ParseHexNumber / wcstoul       {parse / short['Wcstoul']:.2f}")
+    print(f"  ParseHexNumber / from_chars    {parse / short['FromChars']:.2f}")
+    print(f"  ParseHexNumberEx / from_chars  {short['ParseHexNumberEx'] / short['FromChars']:.2f}")
 
     print("Long texts, ns per digit:")
     lengths = sorted({int(name.split("/")[1]) for name in results if name.startswith("LongText_ParseHexNumber/")})
-    print("  digits  " + "".join(f"{name:>15}" for name in LONG_SERIES) + "  ParseHexNumber / from_chars")
+    print("  digits  " + "".join(f"{name:>17}" for name in LONG_SERIES) + "   / from_chars: ParseHexNumber, Ex")
     for digits in lengths:
         row = {name: ns_per_digit(name, digits) for name in LONG_SERIES}
-        cells = "".join(f"{value:15.3f}" if value is not None else f"{'-':>15}" for value in row.values())
-        ratio = "-"
-        if row["ParseHexNumber"] is not None and row["FromChars"] is not None:
-            ratio = f"{row['ParseHexNumber'] / row['FromChars']:.2f}"
-        print(f"  {digits:>6}  {cells}  {ratio:>10}")
-    ratio = ns_per_digit("ParseHexNumber", RATIO_DIGITS) / ns_per_digit("FromChars", RATIO_DIGITS)
-    print(f"  at {RATIO_DIGITS} digits, ParseHexNumber / from_chars per digit  {ratio:.2f}")
+        cells = "".join(f"{value:17.3f}" if value is not None else f"{'-':>17}" for value in row.values())
+        ratios = []
+        for name in ("ParseHexNumber", "ParseHexNumberEx"):
+            if row[name] is not None and row["FromChars"] is not None:
+                ratios.append(f"{row[name] / row['FromChars']:.2f}")
+            else:
+                ratios.append("-")
+        print(f"  {digits:>6}  {cells}  {ratios[0]:>8} {ratios[1]:>5}")
+    for name in ("ParseHexNumber", "ParseHexNumberEx"):
+        ratio = ns_per_digit(name, RATIO_DIGITS) / ns_per_digit("FromChars", RATIO_DIGITS)
+        print(f"  at {RATIO_DIGITS} digits, {name} / from_chars per digit  {ratio:.2f}")
 
     if arguments.svg:
         draw(results, lengths, arguments.svg, arguments.title)
