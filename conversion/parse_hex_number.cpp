@@ -193,8 +193,9 @@ struct DigitRun {
 // With SSE2, vectors of digits only that lie wholly within `length` are skipped first, and the
 // value is then taken from the last DigitsThatFit digits skipped on. The portable form, which
 // finishes the run on every target, takes four units at a time while all four are digits, then one
-// at a time.
-DigitRun ReadDigitRun(const wchar_t* units, std::size_t length) {
+// at a time. Both functions call it; `inline` has the compilers build it into each, where a call
+// would cost a short text a measurable part of its time.
+inline DigitRun ReadDigitRun(const wchar_t* units, std::size_t length) {
   static constexpr HexDigitTable digitTable = {
       {u'0', 0}, {u'1', 1}, {u'2', 2},  {u'3', 3},  {u'4', 4},  {u'5', 5},  {u'6', 6},  {u'7', 7},
       {u'8', 8}, {u'9', 9}, {u'A', 10}, {u'B', 11}, {u'C', 12}, {u'D', 13}, {u'E', 14}, {u'F', 15},
