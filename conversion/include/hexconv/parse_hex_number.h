@@ -55,8 +55,8 @@ typedef struct HexParseResult {
 //   first unit not read, or `end == length`.
 // Returns: the value (what ParseHexNumber gives for the same text), the number of digits read,
 //   where the scan stopped, and whether the digits, leading zeros aside, exceed 32 bits.
-// Never: fails, allocates, reads outside `text[0]` to `text[length - 1]`, writes to `text`, or keeps
-//   state; calls from any number of threads at once are safe.
+// Never: fails, allocates, reads outside `text[0]` to `text[length - 1]`, writes to `text`, or
+//   keeps state; calls from any number of threads at once are safe.
 // Requires: `text` points to `length` readable units; it may be null when `length` is 0.
 //
 // A whole text is one valid number when `digits > 0 && end == length && !overflow`. From C++:
