@@ -9,8 +9,12 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_VERBATIM_VARIABLES ON)
-set(HEXCONV_PACKAGE_MAINTAINER "the hexconv authors" CACHE STRING
-  "The maintainer named in the Debian package")
+# Debian wants a name and an address; the project keeps no mailbox, so the default's domain is one
+# reserved never to resolve.
+set(HEXCONV_PACKAGE_MAINTAINER "hexconv authors <maintainers@hexconv.invalid>" CACHE STRING
+  "The maintainer named in the Debian package, as \"Name <address>\"")
+# The packages' programs and shared libraries carry no symbol tables or debug information.
+set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
