@@ -1,12 +1,18 @@
 # Installs what other projects use the library through: a CMake package, so that they can call
 # `find_package(hexconv)` and link `hexconv::conversion`; a pkg-config file, hexconv.pc; and the
-# licence, README and changelog. The library, its headers and the program install from their own
-# folders.
+# licence and the documentation. The library, its headers, the program and the manual pages install
+# from their own folders.
+#
+# Each file belongs to one component, which the Debian packages are made from (HexconvCPack.cmake):
+# `program` (the program, its manual page and the documentation), `development` (the library, its
+# headers, manual pages, CMake and pkg-config files) and `license` (LICENSE, which the Debian
+# packages carry as their copyright file instead). The other packages hold all three.
 include(CMakePackageConfigHelpers)
 
 set(HEXCONV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hexconv")
 
-install(EXPORT hexconvTargets NAMESPACE hexconv:: DESTINATION "${HEXCONV_PACKAGE_DIR}")
+install(EXPORT hexconvTargets NAMESPACE hexconv:: DESTINATION "${HEXCONV_PACKAGE_DIR}"
+  COMPONENT development)
 configure_package_config_file(
   "${CMAKE_CURRENT_LIST_DIR}/hexconvConfig.cmake.in"
   "${PROJECT_BINARY_DIR}/hexconvConfig.cmake"
@@ -15,7 +21,7 @@ write_basic_package_version_file(
   "${PROJECT_BINARY_DIR}/hexconvConfigVersion.cmake" COMPATIBILITY SameMajorVersion)
 install(FILES "${PROJECT_BINARY_DIR}/hexconvConfig.cmake"
               "${PROJECT_BINARY_DIR}/hexconvConfigVersion.cmake"
-        DESTINATION "${HEXCONV_PACKAGE_DIR}")
+        DESTINATION "${HEXCONV_PACKAGE_DIR}" COMPONENT development)
 
 # The pkg-config file finds the prefix from its own place (${pcfiledir}), so an install made with
 # --prefix, moved, or unpacked from an archive stays right, whether the library folder is lib or
@@ -33,7 +39,7 @@ else()
   set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
 configure_file("${CMAKE_CURRENT_LIST_DIR}/hexconv.pc.in" "${PROJECT_BINARY_DIR}/hexconv.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/hexconv.pc" DESTINATION "${pc_dir}")
+install(FILES "${PROJECT_BINARY_DIR}/hexconv.pc" DESTINATION "${pc_dir}" COMPONENT development)
 
 # Windows users find the licence and the README at the top of the archive; elsewhere they go with
 # the documentation.
@@ -42,4 +48,9 @@ if(WIN32)
 else()
   set(HEXCONV_INSTALL_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
 endif()
-install(FILES LICENSE README.md CHANGELOG.md DESTINATION "${HEXCONV_INSTALL_DOCDIR}")
+install(FILES LICENSE DESTINATION "${HEXCONV_INSTALL_DOCDIR}" COMPONENT license)
+# The README links HACKING.md and the plots in docs/, so they go beside it.
+install(FILES README.md CHANGELOG.md HACKING.md DESTINATION "${HEXCONV_INSTALL_DOCDIR}"
+  COMPONENT program)
+install(FILES docs/benchmark-linux.svg docs/benchmark-windows.svg
+  DESTINATION "${HEXCONV_INSTALL_DOCDIR}/docs" COMPONENT program)

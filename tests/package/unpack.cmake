@@ -1,9 +1,11 @@
 # Unpacks a package into an empty folder, as a user would (a .deb with `dpkg -x`, never installed
-# into the system), lists what it holds and fails if any expected file is missing.
+# into the system), lists what it holds and fails if any expected file is missing or any unexpected
+# one is there.
 #
-#   ARCHIVE   the package
-#   DIR       the folder to unpack into
-#   EXPECTED  the files it must hold, relative to DIR, separated by "|"
+#   ARCHIVE     the package
+#   DIR         the folder to unpack into
+#   EXPECTED    the files it must hold, relative to DIR, separated by "|"
+#   UNEXPECTED  files it must not hold, the same way
 #   DPKG      dpkg, for a .deb
 
 file(REMOVE_RECURSE "${DIR}")
@@ -35,7 +37,22 @@ foreach(file IN LISTS expected)
     list(APPEND missing "${file}")
   endif()
 endforeach()
+string(REPLACE "|" ";" unexpected "${UNEXPECTED}")
+set(extra "")
+foreach(file IN LISTS unexpected)
+  if(EXISTS "${DIR}/${file}")
+    list(APPEND extra "${file}")
+  endif()
+endforeach()
+set(failures "")
 if(missing)
   list(JOIN missing "\n  " missing)
-  message(FATAL_ERROR "${ARCHIVE} lacks:\n  ${missing}")
+  string(APPEND failures "${ARCHIVE} lacks:\n  ${missing}\n")
+endif()
+if(extra)
+  list(JOIN extra "\n  " extra)
+  string(APPEND failures "${ARCHIVE} holds what it should not:\n  ${extra}\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
 endif()
