@@ -25,7 +25,10 @@ install(FILES "${PROJECT_BINARY_DIR}/hexconvConfig.cmake"
 
 # The pkg-config file finds the prefix from its own place (${pcfiledir}), so an install made with
 # --prefix, moved, or unpacked from an archive stays right, whether the library folder is lib or
-# Debian's multiarch lib/<triplet>. Only absolute install folders are written as they are.
+# Debian's multiarch lib/<triplet>. Only absolute install folders are written as they are. An
+# install into /usr (the Debian packages) gets the plain system folders instead, which pkg-config
+# knows as the compiler's own and leaves out of --cflags and --libs; the choice is made at install
+# time, from the prefix the install is given.
 set(pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
   set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
@@ -38,8 +41,23 @@ else()
   set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
   set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
-configure_file("${CMAKE_CURRENT_LIST_DIR}/hexconv.pc.in" "${PROJECT_BINARY_DIR}/hexconv.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/hexconv.pc" DESTINATION "${pc_dir}" COMPONENT development)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/hexconv.pc.in" "${PROJECT_BINARY_DIR}/pkgconfig/any/hexconv.pc"
+  @ONLY)
+if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(pc_prefix /usr)
+  set(pc_libdir "/usr/${CMAKE_INSTALL_LIBDIR}")
+  set(pc_includedir "/usr/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+configure_file("${CMAKE_CURRENT_LIST_DIR}/hexconv.pc.in" "${PROJECT_BINARY_DIR}/pkgconfig/usr/hexconv.pc"
+  @ONLY)
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(hexconv_pc \"${PROJECT_BINARY_DIR}/pkgconfig/usr/hexconv.pc\")
+  else()
+    set(hexconv_pc \"${PROJECT_BINARY_DIR}/pkgconfig/any/hexconv.pc\")
+  endif()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${pc_dir}\" TYPE FILE FILES \"\${hexconv_pc}\")"
+  COMPONENT development)
 
 # Windows users find the licence and the README at the top of the archive; elsewhere they go with
 # the documentation.

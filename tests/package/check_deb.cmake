@@ -1,4 +1,6 @@
-# Checks a Debian package's control fields and its copyright file, as `dpkg-deb` shows them.
+# Checks a Debian package's control fields and its copyright file, as `dpkg-deb` shows them, and,
+# for the package with the pkg-config file, that the file gives the flags a library in the system's
+# own folders needs: no -I or -L.
 #
 #   DPKG_DEB   dpkg-deb
 #   ARCHIVE    the .deb
@@ -6,6 +8,8 @@
 #   UNPACKED   the folder it was unpacked into with dpkg -x
 #   COPYRIGHT  the copyright file's path inside the package
 #   LICENSE    the licence it must equal
+#   PKG_CONFIG, PC_DIR, PC_FLAGS  optional: pkg-config, the .pc file's folder inside the package,
+#              and what `pkg-config --cflags --libs hexconv` must print
 
 execute_process(COMMAND "${DPKG_DEB}" --info "${ARCHIVE}"
   RESULT_VARIABLE status OUTPUT_VARIABLE info ERROR_VARIABLE errors)
@@ -33,6 +37,16 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${UNPACKED}/${COPYR
   RESULT_VARIABLE differs)
 if(NOT differs EQUAL 0)
   string(APPEND failures "${COPYRIGHT} is missing or differs from LICENSE\n")
+endif()
+if(PC_DIR)
+  set(ENV{PKG_CONFIG_PATH} "${UNPACKED}/${PC_DIR}")
+  execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs hexconv
+    RESULT_VARIABLE status OUTPUT_VARIABLE flags ERROR_VARIABLE flags
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0 OR NOT flags STREQUAL PC_FLAGS)
+    string(APPEND failures
+      "pkg-config --cflags --libs hexconv: \"${flags}\" (${status}), expected \"${PC_FLAGS}\"\n")
+  endif()
 endif()
 if(failures)
   message(FATAL_ERROR "${ARCHIVE}:\n${failures}")
