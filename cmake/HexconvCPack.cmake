@@ -90,11 +90,29 @@ endforeach()
 # CPACK_*.
 set(CPACK_HEXCONV_DEB_COMPONENTS program development)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/HexconvCPackGenerator.cmake")
+# The packages' entries are dated SOURCE_DATE_EPOCH, which CPack's archives honour: the one cpack
+# is run with, else the one configure saw, else the time of the last commit, so that two builds of
+# one commit give the same packages.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(CPACK_HEXCONV_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE CPACK_HEXCONV_SOURCE_DATE_EPOCH ERROR_QUIET
+      OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+      set(CPACK_HEXCONV_SOURCE_DATE_EPOCH "")
+    endif()
+  endif()
+endif()
 set(CPACK_HEXCONV_DEB_PACKAGES
   "${CPACK_DEBIAN_PROGRAM_PACKAGE_NAME}" "${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}")
 set(CPACK_HEXCONV_DATADIR "${CMAKE_INSTALL_DATADIR}")
 set(CPACK_HEXCONV_GZIP "${HEXCONV_GZIP}")
 include(cmake/HexconvDebianChangelog.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/HexconvCPackFiles.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/HexconvCPackRepack.cmake")
 
 include(CPack)

@@ -1,0 +1,39 @@
+# Run by CPack after it has made a package, before it copies it out and writes its checksum.
+#
+# CPack dates the entries of its .tar.gz and ZIP from SOURCE_DATE_EPOCH (HexconvCPackGenerator.cmake
+# sets it), but stores them in the order the file system lists the folder, which differs from one
+# file system to another, and the .tar.gz's owners are the installing user's. Both are made again
+# here from the same folder, entries in the order of their names: the .tar.gz with GNU tar, owned
+# by root, with the installed modes less any group or world write bit, compressed with
+# `gzip -9n`; the ZIP with CMake's archive writer, file entries only, its times in UTC. The Debian
+# packages need none of this: CPack's DEB generator sorts their entries and gives them to root.
+if(NOT CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$")
+  return()
+endif()
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not set: no commit date was found at configure time")
+endif()
+cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top)
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  file(REMOVE "${package}")
+  if(CPACK_GENERATOR STREQUAL "TGZ")
+    find_program(HEXCONV_TAR NAMES gtar tar REQUIRED)
+    find_program(HEXCONV_GZIP gzip REQUIRED)
+    execute_process(
+      COMMAND "${HEXCONV_TAR}" --create --format=gnu --sort=name "--mtime=@$ENV{SOURCE_DATE_EPOCH}"
+        --owner=0 --group=0 --numeric-owner --mode=go-w --file=- "${top}"
+      COMMAND "${HEXCONV_GZIP}" -9n
+      WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}"
+      OUTPUT_FILE "${package}" COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE "${CPACK_TOPLEVEL_DIRECTORY}"
+      "${CPACK_TEMPORARY_DIRECTORY}/*")
+    list(SORT entries)
+    list(JOIN entries "\n" listing)
+    file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/${top}.entries" "${listing}\n")
+    execute_process(
+      COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0
+        "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--files-from=${top}.entries"
+      WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
