@@ -1,4 +1,5 @@
-# Checks a Debian package's control fields and its copyright file, as `dpkg-deb` shows them, and,
+# Checks a Debian package's control fields, its copyright file, that its changelog's newest entry
+# is the package's version, as `dpkg-deb` shows them, and,
 # for the package with the pkg-config file, that the file gives the flags a library in the system's
 # own folders needs: no -I or -L.
 #
@@ -8,6 +9,8 @@
 #   UNPACKED   the folder it was unpacked into with dpkg -x
 #   COPYRIGHT  the copyright file's path inside the package
 #   LICENSE    the licence it must equal
+#   CHANGELOG  the changelog.gz's path inside the package; GZIP, gzip
+#   VERSION    the version its first line must name
 #   PKG_CONFIG, PC_DIR, PC_FLAGS  optional: pkg-config, the .pc file's folder inside the package,
 #              and what `pkg-config --cflags --libs hexconv` must print
 
@@ -37,6 +40,15 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${UNPACKED}/${COPYR
   RESULT_VARIABLE differs)
 if(NOT differs EQUAL 0)
   string(APPEND failures "${COPYRIGHT} is missing or differs from LICENSE\n")
+endif()
+execute_process(COMMAND "${GZIP}" -dc "${UNPACKED}/${CHANGELOG}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE changelog ERROR_VARIABLE errors)
+string(REGEX MATCH "^[^\n]*" newest "${changelog}")
+set(expected_newest "hexconv (${VERSION}) unstable; urgency=medium")
+if(NOT status EQUAL 0)
+  string(APPEND failures "${CHANGELOG} cannot be read (${status}): ${errors}\n")
+elseif(NOT newest STREQUAL expected_newest)
+  string(APPEND failures "${CHANGELOG} begins \"${newest}\", expected \"${expected_newest}\"\n")
 endif()
 if(PC_DIR)
   set(ENV{PKG_CONFIG_PATH} "${UNPACKED}/${PC_DIR}")
