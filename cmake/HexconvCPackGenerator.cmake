@@ -2,6 +2,11 @@
 
 # The Debian packages leave the `license` component out: their copyright file is the licence.
 if(CPACK_GENERATOR STREQUAL "DEB")
+  # A .deb of another layout must not pass for the release one, even when asked for with -G DEB.
+  if(NOT CPACK_HEXCONV_MAKES_DEB)
+    message(FATAL_ERROR "this build makes no Debian packages: they are made only from a static "
+      "library installed below /usr (the linux-package preset)")
+  endif()
   set(CPACK_COMPONENTS_ALL ${CPACK_HEXCONV_DEB_COMPONENTS})
 endif()
 

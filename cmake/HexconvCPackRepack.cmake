@@ -11,7 +11,10 @@ if(NOT CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$")
   return()
 endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not set: no commit date was found at configure time")
+  # Sources outside git, with no SOURCE_DATE_EPOCH given: there is no date to give the entries.
+  message(WARNING "SOURCE_DATE_EPOCH is unset and configure found no commit date: "
+    "${CPACK_PACKAGE_FILES} keeps the files' own times and order and is not reproducible")
+  return()
 endif()
 cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
