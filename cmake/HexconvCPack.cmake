@@ -1,5 +1,5 @@
-# Packages made with CPack from an installed tree: a ZIP for Windows, a .tar.gz and a .deb for
-# Linux. The package presets choose the generators; `cpack` in a build folder makes the platform's
+# Packages made with CPack from an installed tree: a ZIP for Windows, a .tar.gz and two Debian
+# packages for Linux. The package presets choose the generators; `cpack` in a build folder makes the platform's
 # default ones.
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 set(CPACK_PACKAGE_VENDOR "the hexconv authors")
