@@ -24,16 +24,18 @@ bool IsTerminal(std::FILE* stream) {
 }  // namespace
 
 // Converts the built-in samples and prints one line for each. On a terminal each line is shown
-// before the next sample is converted; elsewhere the lines are written together at the end. Every
-// line is attempted even after a failed write, but a failure is reported on standard error and in
-// the exit status.
-int main(int, char**, char**) {
+// before the next sample is converted; elsewhere they are written as the stream sees fit and at the
+// latest at the end. Every line is attempted even after a failed write, but a failure is reported
+// on standard error and in the exit status.
+int main() {
   const wchar_t* const samples[] = {L"0xFFFF", L"0xabcd", L"ffff", L"ABCD"};
 
-  // Standard output writes through a buffer of the program's own, large enough for all four lines,
-  // whatever buffering the environment chose (stdbuf -o0, say). An unbuffered wide stream that
-  // fails a write is not safe to write again: glibc then overruns the stream's one-unit buffer and
-  // crashes at exit. The buffer is static because the stream uses it until the program ends.
+  // Standard output is made fully buffered, with a buffer of the program's own, whatever buffering
+  // the environment chose (stdbuf -o0, say). An unbuffered wide stream that fails a write is not
+  // safe to write again: glibc then overruns the stream's one-unit buffer and crashes at exit. The
+  // buffer does not gather the lines into one write: glibc's wide stream passes its bytes on 16 at
+  // a time (nine writes for the four lines), and other C libraries choose their own sizes. The
+  // buffer is static because the stream uses it until the program ends.
   static char outputBuffer[BUFSIZ];
   const bool toTerminal = IsTerminal(stdout);
   // Results are not examined here: a failed write of any line shows in the stream's error
