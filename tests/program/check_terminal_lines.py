@@ -2,7 +2,8 @@
 that each line reaches the terminal by itself: every line's end is the end of a write, and what the
 program writes there is what it writes to a file.
 
-Usage: check_terminal_lines.py STRACE PROGRAM WORK_DIR [EMULATOR...]
+Usage: check_terminal_lines.py LINE_END_HEX STRACE PROGRAM WORK_DIR [EMULATOR...]
+LINE_END_HEX is the bytes after each line's text, as hex (from tests/program/line_endings.txt).
 EMULATOR, for a cross build, is the command that runs PROGRAM; strace then watches the emulator's
 writes, which are the program's own.
 Exits non-zero, saying what differs, when a check fails.
@@ -12,9 +13,6 @@ import pty
 import re
 import subprocess
 import sys
-
-LINE_END = b"\n\r"
-
 
 def fail(message: str) -> None:
     sys.exit(f"check_terminal_lines.py: {message}")
@@ -29,8 +27,9 @@ def writes_to_stdout(log: str) -> list:
 
 
 def main() -> None:
-    strace, program, work_dir = sys.argv[1:4]
-    command = sys.argv[4:] + [program]
+    line_end = bytes.fromhex(sys.argv[1])
+    strace, program, work_dir = sys.argv[2:5]
+    command = sys.argv[5:] + [program]
     os.makedirs(work_dir, exist_ok=True)
     log_path = os.path.join(work_dir, "writes.log")
 
@@ -70,7 +69,7 @@ def main() -> None:
     for data in writes:
         offset += len(data)
         ends.add(offset)
-    line_ends = [match.end() for match in re.finditer(re.escape(LINE_END), written)]
+    line_ends = [match.end() for match in re.finditer(re.escape(line_end), written)]
     if not line_ends:
         fail("no line was written")
     unflushed = [end for end in line_ends if end not in ends]
