@@ -1,12 +1,18 @@
 #!/bin/sh
-# The tests run in a wine prefix of their own inside the build tree. This creates it when missing
-# (10 to 30 seconds the first time) and leaves one wine server running for a minute after the last
-# test. Without it every test starts a server that CTest waits for, and the next test can meet that
-# server while it shuts down. Output goes to /dev/null so that the server holds none of CTest's
-# pipes.
+# Prepares the tests' wine prefix, $WINEPREFIX: creates it when missing (10 to 30 seconds the first
+# time) and makes sure that a wine server runs for it, one that stays a minute after its last
+# client. The tests' emulator (run_under_wine.sh) runs this before every program it starts, and the
+# wine.start test does first of all. Without a server started here, with its output on /dev/null,
+# a test's first program would start one that holds CTest's pipes, CTest would wait for it, and
+# the next test could meet it while it shuts down. A lock makes tests that run in parallel prepare
+# the prefix once; the programs started here do not inherit it (9>&-).
 set -e
 : "${WINEPREFIX:?the tests set WINEPREFIX to their own prefix}"
 mkdir -p "$WINEPREFIX"
-wineserver -k >/dev/null 2>&1 || true
-wineserver -p60 >/dev/null 2>&1
-wineboot -i >/dev/null 2>&1
+exec 9>"$WINEPREFIX.lock"
+flock 9
+# This fails when a server already runs for the prefix, which is as good.
+wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || true
+if [ ! -e "$WINEPREFIX/system.reg" ]; then
+  wineboot -i </dev/null >/dev/null 2>&1 9>&-
+fi
