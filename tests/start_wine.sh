@@ -11,8 +11,9 @@ set -e
 mkdir -p "$WINEPREFIX"
 exec 9>"$WINEPREFIX.lock"
 flock 9
-# This fails when a server already runs for the prefix, which is as good.
-wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || true
-if [ ! -e "$WINEPREFIX/system.reg" ]; then
+# The server fails to start when one already runs for the prefix, which has its services running.
+# A new server gets them started here, with no output, or a test's program would start them
+# holding CTest's pipes; wineboot also creates the prefix when it is missing.
+if wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || [ ! -e "$WINEPREFIX/system.reg" ]; then
   wineboot -i </dev/null >/dev/null 2>&1 9>&-
 fi
