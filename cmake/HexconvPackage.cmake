@@ -67,8 +67,9 @@ else()
   set(HEXCONV_INSTALL_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
 endif()
 install(FILES LICENSE DESTINATION "${HEXCONV_INSTALL_DOCDIR}" COMPONENT license)
-# The README links HACKING.md and the plots in docs/, so they go beside it.
-install(FILES README.md CHANGELOG.md HACKING.md DESTINATION "${HEXCONV_INSTALL_DOCDIR}"
-  COMPONENT program)
+# The README links HACKING.md, SECURITY.md, CONTRIBUTING.md and the plots in docs/, so they go
+# beside it.
+install(FILES README.md CHANGELOG.md HACKING.md SECURITY.md CONTRIBUTING.md
+  DESTINATION "${HEXCONV_INSTALL_DOCDIR}" COMPONENT program)
 install(FILES docs/benchmark-linux.svg docs/benchmark-windows.svg
   DESTINATION "${HEXCONV_INSTALL_DOCDIR}/docs" COMPONENT program)
