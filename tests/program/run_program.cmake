@@ -4,6 +4,7 @@
 #   PROGRAM          path of the program
 #   EMULATOR         optional ;-list that runs the program (for cross builds)
 #   PROGRAM_ARGS     optional ;-list of command-line arguments
+#   EXPECTED_OUTPUT  file holding the lines the program prints, without their line endings
 #   LINE_ENDING_HEX  bytes expected after each line's text, as lower-case hex
 #   STDOUT_TARGET    "file" (default), "closed" (start the program with no standard output, through
 #                    POSIX_SHELL) or a path to send standard output to, such as /dev/full
@@ -60,11 +61,8 @@ endif()
 
 if(check_stdout)
   set(expected_hex "")
-  foreach(line
-      "Hex String: 0xFFFF is int: 65535"
-      "Hex String: 0xabcd is int: 43981"
-      "Hex String: ffff is int: 65535"
-      "Hex String: ABCD is int: 43981")
+  file(STRINGS "${EXPECTED_OUTPUT}" expected_lines)
+  foreach(line IN LISTS expected_lines)
     string(HEX "${line}" line_hex)
     string(APPEND expected_hex "${line_hex}${LINE_ENDING_HEX}")
   endforeach()

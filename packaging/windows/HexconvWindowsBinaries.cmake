@@ -38,7 +38,7 @@ function(hexconv_windows_binary target description)
   set(resource_file_name "${prefix}${resource_internal_name}${suffix}")
 
   set(resource "${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc")
-  configure_file("${PROJECT_SOURCE_DIR}/cmake/version.rc.in" "${resource}" @ONLY)
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/version.rc.in" "${resource}" @ONLY)
   target_sources(${target} PRIVATE "${resource}")
 
   if(MINGW)

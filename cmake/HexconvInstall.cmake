@@ -1,12 +1,12 @@
 # Installs what other projects use the library through: a CMake package, so that they can call
 # `find_package(hexconv)` and link `hexconv::conversion`; a pkg-config file, hexconv.pc; and the
-# licence and the documentation. The library, its headers, the program and the manual pages install
-# from their own folders.
+# licence and the documentation. The library, its headers and the program install from their own
+# folders, the manual pages from packaging/man.
 #
-# Each file belongs to one component, which the Debian packages are made from (HexconvCPack.cmake):
-# `program` (the program, its manual page and the documentation), `development` (the library, its
-# headers, manual pages, CMake and pkg-config files) and `license` (LICENSE, which the Debian
-# packages carry as their copyright file instead). The other packages hold all three.
+# Each file belongs to one component, as the Debian packages split them: `program` (the program,
+# its manual page and the documentation), `development` (the library, its headers, manual pages,
+# CMake and pkg-config files) and `license` (LICENSE, which the Debian packages carry as their
+# copyright file instead). The archives hold all three.
 include(CMakePackageConfigHelpers)
 
 set(HEXCONV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hexconv")
@@ -28,7 +28,7 @@ install(FILES "${PROJECT_BINARY_DIR}/hexconvConfig.cmake"
 # Debian's multiarch lib/<triplet>. Only absolute install folders are written as they are. An
 # install into /usr (the Debian packages) gets the plain system folders instead, which pkg-config
 # knows as the compiler's own and leaves out of --cflags and --libs; the choice is made at install
-# time, from the prefix the install is given.
+# time, from the prefix the install is given (DESTDIR aside, as debhelper installs).
 set(pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
   set(pc_prefix "${CMAKE_INSTALL_PREFIX}")

@@ -1,16 +1,14 @@
-# Run by CPack after it has made a package, before it copies it out and writes its checksum.
+# Run by CPack after it has made an archive, before it copies it out and writes its checksum.
 #
-# CPack dates the entries of its .tar.gz and ZIP from SOURCE_DATE_EPOCH (HexconvCPackGenerator.cmake
-# sets it), but stores them in the order the file system lists the folder, which differs from one
-# file system to another, and the .tar.gz's owners are the installing user's. Both are made again
-# here from the same folder, entries in the order of their names: the .tar.gz with GNU tar, owned
-# by root, with the installed modes less any group or world write bit, compressed with
-# `gzip -9n`; the ZIP with CMake's archive writer, file entries only, its times in UTC. The Debian
-# packages need none of this: CPack's DEB generator sorts their entries and gives them to root.
-if(NOT CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$")
-  return()
-endif()
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+# CMake 3.25's CPack stores an archive's entries in the order the file system lists the staged
+# folder, which differs from one file system to another, with the files' own times and the
+# installing user as owner, and no CPack setting changes that. So the archive is written here, from
+# the folder CPack staged, in the order of the entries' names, every entry dated
+# CPACK_HEXCONV_SOURCE_DATE_EPOCH: the .tar.gz with GNU tar, owned by root, with the installed modes
+# less any group or world write bit, compressed with `gzip -9n`; the ZIP with CMake's archive
+# writer over the sorted file list, which dates every entry SOURCE_DATE_EPOCH, its times in UTC
+# (a ZIP's times are local).
+if(CPACK_HEXCONV_SOURCE_DATE_EPOCH STREQUAL "")
   # Sources outside git, with no SOURCE_DATE_EPOCH given: there is no date to give the entries.
   message(WARNING "SOURCE_DATE_EPOCH is unset and configure found no commit date: "
     "${CPACK_PACKAGE_FILES} keeps the files' own times and order and is not reproducible")
@@ -23,8 +21,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     find_program(HEXCONV_TAR NAMES gtar tar REQUIRED)
     find_program(HEXCONV_GZIP gzip REQUIRED)
     execute_process(
-      COMMAND "${HEXCONV_TAR}" --create --format=gnu --sort=name "--mtime=@$ENV{SOURCE_DATE_EPOCH}"
-        --owner=0 --group=0 --numeric-owner --mode=go-w --file=- "${top}"
+      COMMAND "${HEXCONV_TAR}" --create --format=gnu --sort=name
+        "--mtime=@${CPACK_HEXCONV_SOURCE_DATE_EPOCH}" --owner=0 --group=0 --numeric-owner
+        --mode=go-w --file=- "${top}"
       COMMAND "${HEXCONV_GZIP}" -9n
       WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}"
       OUTPUT_FILE "${package}" COMMAND_ERROR_IS_FATAL ANY)
@@ -35,7 +34,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     list(JOIN entries "\n" listing)
     file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/${top}.entries" "${listing}\n")
     execute_process(
-      COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0
+      COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0 "SOURCE_DATE_EPOCH=${CPACK_HEXCONV_SOURCE_DATE_EPOCH}"
         "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--files-from=${top}.entries"
       WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
