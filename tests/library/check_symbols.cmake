@@ -1,4 +1,5 @@
-# Fails unless ParseHexNumber and ParseHexNumberEx, under their plain C names, are the only names
+# Fails unless the five public functions, ParseHexNumber and ParseHexNumberEx with its family
+# ParseHexNumberEx8, Ex16 and Ex32, under their plain C names, are the only names
 # the library gives to the programs that link it: the only external symbols a static library
 # defines (every helper has internal linkage, so a consumer's function of the same name cannot meet
 # it), or the only exports of a shared one.
@@ -57,7 +58,8 @@ endforeach()
 list(REMOVE_DUPLICATES names)
 list(SORT names)
 
-set(expected ParseHexNumber ParseHexNumberEx)
+set(expected
+  ParseHexNumber ParseHexNumberEx ParseHexNumberEx16 ParseHexNumberEx32 ParseHexNumberEx8)
 if(NOT names STREQUAL expected)
   list(JOIN names ", " names)
   list(JOIN expected ", " expected)

@@ -3,18 +3,38 @@
 
 // C and C++ both read this header. <stdint.h> gives the declarations' int32_t and <stddef.h> their
 // size_t; C++ callers also get std::int32_t and std::size_t from <cstdint> and <cstddef>, and C
-// callers get wchar_t, a keyword only in C++, from <wchar.h>, and bool from <stdbool.h>.
+// callers get wchar_t, a keyword only in C++, from <wchar.h>, and bool from <stdbool.h>. char16_t
+// and char32_t are keywords in C++ and come from <uchar.h> in C11; a C99 caller has no such
+// header, and there the same functions take uint_least16_t and uint_least32_t, which is what
+// <uchar.h> defines char16_t and char32_t to be, so the functions and their ABI are the same.
 #include <stddef.h>
 #include <stdint.h>
 #ifdef __cplusplus
 #include <cstddef>
 #include <cstdint>
+#define HEXCONV_CHAR16 char16_t
+#define HEXCONV_CHAR32 char32_t
 #else
 #include <stdbool.h>
 #include <wchar.h>
+#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#include <uchar.h>
+#define HEXCONV_CHAR16 char16_t
+#define HEXCONV_CHAR32 char32_t
+#else
+#define HEXCONV_CHAR16 uint_least16_t
+#define HEXCONV_CHAR32 uint_least32_t
+#endif
 #endif
 
 #include <hexconv/export.h>
+
+// GCC and clang warn when a literal null is passed for a parameter declared non-null.
+#if defined(__GNUC__) || defined(__clang__)
+#define HEXCONV_NONNULL __attribute__((nonnull))
+#else
+#define HEXCONV_NONNULL
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -30,14 +50,17 @@ extern "C" {
 //   follow it are ignored.
 // Returns: the value of the digits read. Only the low 32 bits are kept (higher digits are shifted
 //   out without notice) and they are read as two's complement, so "FFFFFFFF" gives -1. Text with no
-//   digit in reading position (empty, a bare prefix, a leading non-digit) gives 0.
+//   digit in reading position (empty, a bare prefix, a leading non-digit) gives 0. It is the value
+//   ParseHexNumberEx gives for the same units up to the terminator.
 // Never: fails, throws, writes to `text`, or keeps state between calls. It works on a heap copy of
 //   the text and releases it before returning; if that copy cannot be allocated it reads `text`
-//   directly and still returns the same value.
-// Requires: `text` is non-null and terminated by a zero unit.
-HEXCONV_EXPORT int32_t ParseHexNumber(const wchar_t* text);
+//   directly and still returns the same value. Calls from any number of threads at once are safe:
+//   each call's copy is its own, and the C library's malloc and free are thread-safe.
+// Requires: `text` is non-null (where the compiler can tell, a literal null is warned about) and
+//   terminated by a zero unit.
+HEXCONV_EXPORT int32_t ParseHexNumber(const wchar_t* text) HEXCONV_NONNULL;
 
-// What ParseHexNumberEx read.
+// What ParseHexNumberEx and its family read.
 typedef struct HexParseResult {
   int32_t value; /* the low 32 bits of the digits read, as two's complement: what ParseHexNumber
                     gives */
@@ -64,8 +87,59 @@ typedef struct HexParseResult {
 //   const HexParseResult read = ParseHexNumberEx(text.data(), text.size());
 HEXCONV_EXPORT HexParseResult ParseHexNumberEx(const wchar_t* text, size_t length);
 
+// ParseHexNumberEx for 8-, 16- and 32-bit units: exactly its contract, thread safety included,
+// for text held in another unit type. Each unit is a digit only by its whole value, so
+//
+// - ParseHexNumberEx8 reads bytes (ASCII, UTF-8 or any 8-bit text); a byte 0x80-0xFF is never a
+//   digit, whether `char` is signed or not;
+// - ParseHexNumberEx16 reads UTF-16 on every platform; surrogates and every unit above 0x7F are
+//   no digits;
+// - ParseHexNumberEx32 reads UTF-32; units above 0xFFFF, and above 0x10FFFF, are no digits.
+HEXCONV_EXPORT HexParseResult ParseHexNumberEx8(const char* text, size_t length);
+HEXCONV_EXPORT HexParseResult ParseHexNumberEx16(const HEXCONV_CHAR16* text, size_t length);
+HEXCONV_EXPORT HexParseResult ParseHexNumberEx32(const HEXCONV_CHAR32* text, size_t length);
+
 #ifdef __cplusplus
 }
+#endif
+
+#undef HEXCONV_CHAR16
+#undef HEXCONV_CHAR32
+#undef HEXCONV_NONNULL
+
+// From C++17 on, one name for every text a caller holds: hexconv::ParseHex reads a string view of
+// any character type with its function above, under the same contract (the view's data may be
+// null when it is empty). C++11 and C++14 callers have the C functions only.
+#if defined(__cplusplus) && \
+    (__cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L))
+#include <string_view>
+
+namespace hexconv {
+
+inline HexParseResult ParseHex(std::string_view text) noexcept {
+  return ParseHexNumberEx8(text.data(), text.size());
+}
+
+#ifdef __cpp_lib_char8_t
+inline HexParseResult ParseHex(std::u8string_view text) noexcept {
+  // char may alias any object, so char8_t units are read as the bytes they are.
+  return ParseHexNumberEx8(reinterpret_cast<const char*>(text.data()), text.size());
+}
+#endif
+
+inline HexParseResult ParseHex(std::u16string_view text) noexcept {
+  return ParseHexNumberEx16(text.data(), text.size());
+}
+
+inline HexParseResult ParseHex(std::u32string_view text) noexcept {
+  return ParseHexNumberEx32(text.data(), text.size());
+}
+
+inline HexParseResult ParseHex(std::wstring_view text) noexcept {
+  return ParseHexNumberEx(text.data(), text.size());
+}
+
+}  // namespace hexconv
 #endif
 
 #endif
