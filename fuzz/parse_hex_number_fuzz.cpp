@@ -1,148 +1,135 @@
-// Differential fuzzing of ParseHexNumber and ParseHexNumberEx against a reference written from
-// their contract alone: the same value, digits, end and overflow for every text, the caller's text
-// left as it was, each of several calls in a row giving its own text's answer, and no read past
-// the units that ParseHexNumberEx is given.
+// Differential fuzzing of every form of the reader (ParseHexNumber, ParseHexNumberEx,
+// ParseHexNumberEx8, Ex16 and Ex32, and the hexconv::ParseHex overloads) against the reference of
+// their contract that the unit tests use too (tests/reference/reference_read.h): the same value,
+// digits, end and overflow for every text, the caller's text left as it was, each of several calls
+// in a row giving its own text's answer, and no read past the units that a form is given.
 //
-// The input bytes become wide units: a byte below 0xF0 is a unit of that value (so ASCII digits,
-// letters and the prefix are common), and a byte of 0xF0 or above takes the next sizeof(wchar_t)
-// bytes, the least significant first on every machine, as one unit of any value, above 0xFFFF or,
-// where wchar_t is signed, negative. So a seed in corpus/ holds the same units on big-endian s390x
-// as on x86. ParseHexNumber reads them without their zero units, terminated; ParseHexNumberEx
-// reads them as they are.
+// The input bytes become codes: a byte below 0xF0 is a code of that value (so ASCII digits,
+// letters and the prefix are common), and a byte of 0xF0 or above takes the next four bytes, the
+// least significant first on every machine, as one code of any value. So a seed in corpus/ holds
+// the same codes on big-endian s390x as on x86. Each form reads the codes converted to its unit
+// type, which keeps their low bits (so a code above 0xFF gives the 8-bit forms a byte, and the
+// reference reads the same byte). ParseHexNumber reads its units without their zero units,
+// terminated; every other form reads them as they are.
 #include <hexconv/parse_hex_number.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <type_traits>
+#include <string_view>
 #include <vector>
+
+#include "reference_read.h"
 
 namespace {
 
-// The units of the input, zero units included.
-std::vector<wchar_t> WideUnitsFrom(const std::uint8_t* data, std::size_t size) {
-  std::vector<wchar_t> units;
+using Codes = std::vector<std::uint32_t>;
+
+// The codes of the input, zero codes included.
+Codes CodesFrom(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kCodeBytes = 4;
+  Codes codes;
   std::size_t at = 0;
   while (at < size) {
     const std::uint8_t byte = data[at++];
-    wchar_t unit = static_cast<wchar_t>(byte);
-    if (byte >= 0xF0 && size - at >= sizeof(wchar_t)) {
-      using UnitBits = std::make_unsigned_t<wchar_t>;
-      UnitBits bits = 0;
-      for (std::size_t index = 0; index < sizeof(wchar_t); ++index) {
-        bits = static_cast<UnitBits>(bits | (UnitBits{data[at + index]} << (CHAR_BIT * index)));
+    std::uint32_t code = byte;
+    if (byte >= 0xF0 && size - at >= kCodeBytes) {
+      code = 0;
+      for (std::size_t place = 0; place < kCodeBytes; ++place) {
+        code |= std::uint32_t{data[at + place]} << (8 * place);
       }
-      // The same bits as a wchar_t, negative where it is signed and the top bit is set.
-      std::memcpy(&unit, &bits, sizeof unit);
-      at += sizeof(wchar_t);
+      at += kCodeBytes;
     }
-    units.push_back(unit);
+    codes.push_back(code);
+  }
+  return codes;
+}
+
+template <typename Unit>
+std::vector<Unit> UnitsOf(const Codes& codes, std::size_t length) {
+  std::vector<Unit> units;
+  for (std::size_t position = 0; position < length; ++position) {
+    units.push_back(static_cast<Unit>(codes[position]));
   }
   return units;
 }
 
-// The first `length` units without their zero units, and a terminator.
-std::vector<wchar_t> TerminatedText(const std::vector<wchar_t>& units, std::size_t length) {
+bool SameRead(const HexParseResult& read, const HexParseResult& expected) {
+  return read.value == expected.value && read.overflow == expected.overflow &&
+         read.digits == expected.digits && read.end == expected.end;
+}
+
+// The C++ overload for Unit, called on a view of the units.
+template <typename Unit>
+HexParseResult ParseView(const Unit* text, std::size_t length) {
+  return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
+}
+
+// Reads the first `length` codes as Unit with Parse from a heap block of exactly that size, so
+// that AddressSanitizer reports a read past them, and aborts, as a finding, unless it gives the
+// reference's answers and leaves the units as they were.
+template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
+void CheckBounded(const Codes& codes, std::size_t length) {
+  const std::vector<Unit> units = UnitsOf<Unit>(codes, length);
+  std::unique_ptr<Unit[]> block;
+  if (length > 0) {
+    block.reset(new Unit[length]);
+    std::copy(units.begin(), units.end(), block.get());
+  }
+  const HexParseResult read = Parse(block.get(), length);
+  if (!SameRead(read, hexconv_reference::ReadHex(units.data(), length)) ||
+      !std::equal(units.begin(), units.end(), block.get())) {
+    std::abort();
+  }
+}
+
+// ParseHexNumber on the first `length` codes as wide units, without their zero units and
+// terminated; aborts unless it gives the reference's value and leaves the text as it was.
+void CheckTerminated(const Codes& codes, std::size_t length) {
   std::vector<wchar_t> text;
-  for (std::size_t index = 0; index < length; ++index) {
-    if (units[index] != L'\0') {
-      text.push_back(units[index]);
+  for (const wchar_t unit : UnitsOf<wchar_t>(codes, length)) {
+    if (unit != L'\0') {
+      text.push_back(unit);
     }
   }
   text.push_back(L'\0');
-  return text;
-}
-
-struct ReferenceResult {
-  std::int32_t value;
-  bool overflow;
-  std::size_t digits;
-  std::size_t end;
-};
-
-// The contract, over `text[0]` to `text[length - 1]`: an optional "0x" or "0X" once at the start
-// (with two units to read), then the digits 0-9, A-F and a-f up to the first unit that is not one,
-// each unit compared by its whole value; the low 32 bits of their value, read as two's complement,
-// and whether the digits after the leading zeros are more than eight.
-ReferenceResult ReferenceRead(const wchar_t* text, std::size_t length) {
-  std::size_t at = 0;
-  if (length >= 2 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
-    at = 2;
-  }
-  const std::size_t digitsStart = at;
-  std::uint32_t bits = 0;
-  std::size_t significantDigits = 0;
-  for (; at < length; ++at) {
-    const wchar_t unit = text[at];
-    std::uint32_t digit = 0;
-    if (unit >= L'0' && unit <= L'9') {
-      digit = static_cast<std::uint32_t>(unit - L'0');
-    } else if (unit >= L'A' && unit <= L'F') {
-      digit = static_cast<std::uint32_t>(unit - L'A') + 10;
-    } else if (unit >= L'a' && unit <= L'f') {
-      digit = static_cast<std::uint32_t>(unit - L'a') + 10;
-    } else {
-      break;
-    }
-    bits = (bits << 4) | digit;
-    if (significantDigits > 0 || digit != 0) {
-      ++significantDigits;
-    }
-  }
-  std::int32_t value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return {value, significantDigits > 8, at - digitsStart, at};
-}
-
-// Converts the terminated `text` with both functions and aborts, as a finding, unless each gives
-// the reference's answers and the text is unchanged.
-void CheckTerminated(std::vector<wchar_t>& text) {
   const std::vector<wchar_t> before = text;
-  const std::size_t length = text.size() - 1;
-  const ReferenceResult expected = ReferenceRead(before.data(), length);
   const std::int32_t value = ParseHexNumber(text.data());
-  const HexParseResult read = ParseHexNumberEx(text.data(), length);
-  if (value != expected.value || read.value != value || text != before) {
+  if (value != hexconv_reference::ReadHex(before.data(), before.size() - 1).value ||
+      text != before) {
     std::abort();
   }
 }
 
-// Reads the first `length` units with ParseHexNumberEx from a heap block of exactly that size, so
-// that AddressSanitizer reports a read past them, and aborts unless it gives the reference's
-// answers.
-void CheckBounded(const std::vector<wchar_t>& units, std::size_t length) {
-  std::unique_ptr<wchar_t[]> block;
-  if (length > 0) {
-    block.reset(new wchar_t[length]);
-    std::copy(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(length), block.get());
-  }
-  const ReferenceResult expected = ReferenceRead(block.get(), length);
-  const HexParseResult read = ParseHexNumberEx(block.get(), length);
-  if (read.value != expected.value || read.overflow != expected.overflow ||
-      read.digits != expected.digits || read.end != expected.end ||
-      !std::equal(block.get(), block.get() + length, units.begin())) {
-    std::abort();
-  }
+// Every bounded form on the first `length` codes.
+void CheckEveryBoundedForm(const Codes& codes, std::size_t length) {
+  CheckBounded<wchar_t, ParseHexNumberEx>(codes, length);
+  CheckBounded<char, ParseHexNumberEx8>(codes, length);
+  CheckBounded<char16_t, ParseHexNumberEx16>(codes, length);
+  CheckBounded<char32_t, ParseHexNumberEx32>(codes, length);
+  CheckBounded<char, ParseView<char>>(codes, length);
+#ifdef __cpp_lib_char8_t
+  CheckBounded<char8_t, ParseView<char8_t>>(codes, length);
+#endif
+  CheckBounded<char16_t, ParseView<char16_t>>(codes, length);
+  CheckBounded<char32_t, ParseView<char32_t>>(codes, length);
+  CheckBounded<wchar_t, ParseView<wchar_t>>(codes, length);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<wchar_t> units = WideUnitsFrom(data, size);
-  const std::size_t halfLength = units.size() / 2;
+  const Codes codes = CodesFrom(data, size);
+  const std::size_t halfLength = codes.size() / 2;
   // The whole text, its first half, then the whole again: a longer text, a shorter one and the
   // reverse, so that a call that reads what an earlier call left behind is found.
-  std::vector<wchar_t> whole = TerminatedText(units, units.size());
-  std::vector<wchar_t> firstHalf = TerminatedText(units, halfLength);
-  CheckTerminated(whole);
-  CheckTerminated(firstHalf);
-  CheckTerminated(whole);
-  // The units as they came, zero units within the range included, whole and cut short.
-  CheckBounded(units, units.size());
-  CheckBounded(units, halfLength);
+  CheckTerminated(codes, codes.size());
+  CheckTerminated(codes, halfLength);
+  CheckTerminated(codes, codes.size());
+  // The codes as they came, zero codes within the range included, whole and cut short.
+  CheckEveryBoundedForm(codes, codes.size());
+  CheckEveryBoundedForm(codes, halfLength);
   return 0;
 }

@@ -1,3 +1,9 @@
+// Every public form of the reader (ParseHexNumber, ParseHexNumberEx and its family, and the C++
+// overloads) against one table of cases and against the shared reference over every unit of each
+// type and every run shape. Each text is converted to the form's unit type and read from a heap
+// block that ends where the text ends, so that AddressSanitizer reports any read past it; the
+// bounded cases are also read with more digits after `length`, so that an over-read changes the
+// answer without a sanitizer too.
 #include "test_heap.h"
 
 #include <hexconv/parse_hex_number.h>
@@ -7,81 +13,417 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cwchar>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "reference_read.h"
 
 namespace {
 
-// Names each parameterised test after its case, so that a failure says which case broke.
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
+using namespace std::string_view_literals;
+
+// A text as the codes of its units, whatever unit type a form reads it as.
+using Codes = std::u32string;
+
+// Copies `text` into a heap block of `alignment` units and then exactly the text's units, each
+// converted to Unit, and reads its first `length` units with Parse.
+template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
+HexParseResult ReadFromHeap(const Codes& text, std::size_t length, std::size_t alignment) {
+  const std::unique_ptr<Unit[]> block(new Unit[alignment + text.size()]);
+  std::transform(text.begin(), text.end(), block.get() + alignment,
+                 [](char32_t code) { return static_cast<Unit>(code); });
+  return Parse(block.get() + alignment, length);
 }
 
-struct ConversionCase {
+// ParseHexNumber on the first `length` units, terminated, from a block of exactly their size
+// (through the heap this binary was linked with): it tells the value only.
+HexParseResult ReadTerminated(const Codes& text, std::size_t length, std::size_t alignment) {
+  const std::unique_ptr<wchar_t[]> block(new wchar_t[alignment + length + 1]);
+  std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length),
+                 block.get() + alignment, [](char32_t code) { return static_cast<wchar_t>(code); });
+  block[alignment + length] = L'\0';
+  HexParseResult result{};
+  result.value = ParseWithTestHeap(block.get() + alignment);
+  return result;
+}
+
+// The C++ overload for Unit, called on a view of the units.
+template <typename Unit>
+HexParseResult ParseView(const Unit* text, std::size_t length) {
+  return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
+}
+
+// A way to read a text: one public function, the largest code its unit type holds, and whether it
+// tells the value alone.
+struct Form {
   const char* name;
-  const wchar_t* text;
-  std::int32_t expected;
+  std::uint32_t maxCode;
+  bool valueOnly;
+  HexParseResult (*read)(const Codes& text, std::size_t length, std::size_t alignment);
 };
 
-void PrintTo(const ConversionCase& testCase, std::ostream* out) {
+void PrintTo(const Form& form, std::ostream* out) {
+  *out << form.name;
+}
+
+constexpr std::uint32_t kWideMax = std::numeric_limits<std::make_unsigned_t<wchar_t>>::max();
+
+const Form kForms[] = {
+    {"ParseHexNumber", kWideMax, true, ReadTerminated},
+    {"ParseHexNumberEx", kWideMax, false, ReadFromHeap<wchar_t, ParseHexNumberEx>},
+    {"ParseHexNumberEx8", 0xFF, false, ReadFromHeap<char, ParseHexNumberEx8>},
+    {"ParseHexNumberEx16", 0xFFFF, false, ReadFromHeap<char16_t, ParseHexNumberEx16>},
+    {"ParseHexNumberEx32", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseHexNumberEx32>},
+    {"ParseHex_string_view", 0xFF, false, ReadFromHeap<char, ParseView<char>>},
+#ifdef __cpp_lib_char8_t
+    {"ParseHex_u8string_view", 0xFF, false, ReadFromHeap<char8_t, ParseView<char8_t>>},
+#endif
+    {"ParseHex_u16string_view", 0xFFFF, false, ReadFromHeap<char16_t, ParseView<char16_t>>},
+    {"ParseHex_u32string_view", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseView<char32_t>>},
+    {"ParseHex_wstring_view", kWideMax, false, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
+};
+
+std::string Describe(const HexParseResult& read) {
+  return "value " + std::to_string(read.value) + ", overflow " + std::to_string(read.overflow) +
+         ", digits " + std::to_string(read.digits) + ", end " + std::to_string(read.end);
+}
+
+std::string DescribeText(const Codes& text, std::size_t length) {
+  std::string described;
+  for (std::size_t position = 0; position < text.size(); ++position) {
+    if (position == length) {
+      described += "| ";
+    }
+    described += std::to_string(static_cast<std::uint32_t>(text[position])) + " ";
+  }
+  return described;
+}
+
+bool SameRead(const Form& form, const HexParseResult& expected, const HexParseResult& read) {
+  if (form.valueOnly) {
+    return read.value == expected.value;
+  }
+  return read.value == expected.value && read.overflow == expected.overflow &&
+         read.digits == expected.digits && read.end == expected.end;
+}
+
+// Reads the first `length` units of `text` with `form` and checks the answer against `expected`;
+// returns false, with a failure that says what was read and where, when it differs.
+bool ExpectRead(const Form& form, const HexParseResult& expected, const Codes& text,
+                std::size_t length, std::size_t alignment = 0) {
+  const HexParseResult read = form.read(text, length, alignment);
+  if (SameRead(form, expected, read)) {
+    return true;
+  }
+  const auto describe = [&form](const HexParseResult& result) {
+    return form.valueOnly ? "value " + std::to_string(result.value) : Describe(result);
+  };
+  ADD_FAILURE() << form.name << " read " << describe(read) << ", expected " << describe(expected)
+                << "; the units (| after the length): " << DescribeText(text, length)
+                << "; alignment " << alignment;
+  return false;
+}
+
+// The reference's answer on the first `length` units.
+HexParseResult Reference(const Codes& text, std::size_t length) {
+  return hexconv_reference::ReadHex(text.data(), length);
+}
+
+Codes ToCodes(std::string_view text) {
+  Codes codes;
+  for (const char unit : text) {
+    codes.push_back(static_cast<unsigned char>(unit));
+  }
+  return codes;
+}
+
+// Digits that follow a bounded case beyond its length: zeros, which a leading-zero count that
+// runs on would take for more of the number, then letters.
+constexpr std::string_view kDigitsAfter = "0000ffff";
+
+// The case table that every form reads: the first `length` units of `text` (kWholeText: all of
+// them) and what each form must tell of them. ParseHexNumber, which tells the value alone, reads
+// them terminated.
+constexpr std::size_t kWholeText = std::numeric_limits<std::size_t>::max();
+
+struct ReadCase {
+  const char* name;
+  std::string_view text;
+  std::size_t length;
+  std::int32_t value;
+  bool overflow;
+  std::size_t digits;
+  std::size_t end;
+};
+
+void PrintTo(const ReadCase& testCase, std::ostream* out) {
   *out << testCase.name;
 }
 
-class ParseHexNumberTable : public testing::TestWithParam<ConversionCase> {};
-
-TEST_P(ParseHexNumberTable, GivesTheValueOfTheLeadingDigits) {
-  EXPECT_EQ(ParseWithTestHeap(GetParam().text), GetParam().expected);
-}
-
-const ConversionCase kConversionCases[] = {
-    {"LowerPrefixUpperDigits", L"0xFFFF", 65535},
-    {"LowerPrefixLowerDigits", L"0xabcd", 43981},
-    {"NoPrefixLowerCase", L"ffff", 65535},
-    {"NoPrefixUpperCase", L"ABCD", 43981},
-    {"UpperPrefixMixedCase", L"0X1f", 31},
-    {"EveryDigitOnce", L"0123456789abcdef", static_cast<std::int32_t>(0x89ABCDEF)},
-    {"Empty", L"", 0},
-    {"BarePrefix", L"0x", 0},
-    {"BareUpperPrefix", L"0X", 0},
-    {"SingleZero", L"0", 0},
-    {"SingleDigit", L"7", 7},
-    {"ZeroThenDigit", L"01", 1},
-    {"XWithoutZero", L"x1", 0},
-    {"PrefixOnlyOnce", L"0x0x10", 0},
-    {"StopsAtG", L"12G4", 18},
-    {"StopsAtLowerG", L"12g4", 18},
-    {"StopsAtSpaceAfterDigits", L"1F 2", 31},
-    {"StopsAtCharacterAfterF", L"FG", 15},
-    {"StopsAtCharacterBeforeZero", L"1/", 1},
-    {"StopsAtCharacterAfterNine", L"9:", 9},
-    {"StopsAtCharacterBeforeA", L"A@", 10},
-    {"StopsAtCharacterBeforeLowerA", L"a`", 10},
-    {"LeadingSpaceNotSkipped", L" 1F", 0},
-    {"LeadingTabNotSkipped", L"\t1F", 0},
-    {"MinusNotRead", L"-1", 0},
-    {"PlusNotRead", L"+1", 0},
-    {"SpaceAfterPrefix", L"0x 1", 0},
-    {"LargestPositive", L"7FFFFFFF", 2147483647},
-    {"SmallestNegative", L"80000000", INT32_MIN},
-    {"AllBitsSet", L"FFFFFFFF", -1},
-    {"AllBitsSetWithPrefix", L"0xffffffff", -1},
-    {"NineDigitsHighOneDropped", L"1FFFFFFFF", -1},
-    {"NineDigitsOnlySetBitDropped", L"100000000", 0},
-    {"SixteenDigitsKeepLowEight", L"0x123456789ABCDEF0", static_cast<std::int32_t>(0x9ABCDEF0)},
-    {"ManyLeadingZeros", L"00000000000000FF", 255},
+const ReadCase kReadCases[] = {
+    {"LowerPrefixUpperDigits", "0xFFFF", kWholeText, 65535, false, 4, 6},
+    {"LowerPrefixLowerDigits", "0xabcd", kWholeText, 43981, false, 4, 6},
+    {"NoPrefixLowerCase", "ffff", kWholeText, 65535, false, 4, 4},
+    {"NoPrefixUpperCase", "ABCD", kWholeText, 43981, false, 4, 4},
+    {"UpperPrefixMixedCase", "0X1f", kWholeText, 31, false, 2, 4},
+    {"EveryDigitOnce", "0123456789abcdef", kWholeText, static_cast<std::int32_t>(0x89ABCDEF), true,
+     16, 16},
+    {"Empty", "", kWholeText, 0, false, 0, 0},
+    {"BarePrefix", "0x", kWholeText, 0, false, 0, 2},
+    {"BareUpperPrefix", "0X", kWholeText, 0, false, 0, 2},
+    {"SingleZero", "0", kWholeText, 0, false, 1, 1},
+    {"SingleDigit", "7", kWholeText, 7, false, 1, 1},
+    {"ZeroThenDigit", "01", kWholeText, 1, false, 2, 2},
+    {"XWithoutZero", "x1", kWholeText, 0, false, 0, 0},
+    {"PrefixOnlyOnce", "0x0x10", kWholeText, 0, false, 1, 3},
+    {"StopsAtG", "12G4", kWholeText, 18, false, 2, 2},
+    {"StopsAtLowerG", "12g4", kWholeText, 18, false, 2, 2},
+    {"StopsAtSpaceAfterDigits", "1F 2", kWholeText, 31, false, 2, 2},
+    {"StopsAtCharacterAfterF", "FG", kWholeText, 15, false, 1, 1},
+    {"StopsAtCharacterBeforeZero", "1/", kWholeText, 1, false, 1, 1},
+    {"StopsAtCharacterAfterNine", "9:", kWholeText, 9, false, 1, 1},
+    {"StopsAtCharacterBeforeA", "A@", kWholeText, 10, false, 1, 1},
+    {"StopsAtCharacterBeforeLowerA", "a`", kWholeText, 10, false, 1, 1},
+    {"LeadingSpaceNotSkipped", " 1F", kWholeText, 0, false, 0, 0},
+    {"LeadingTabNotSkipped", "\t1F", kWholeText, 0, false, 0, 0},
+    {"MinusNotRead", "-1", kWholeText, 0, false, 0, 0},
+    {"PlusNotRead", "+1", kWholeText, 0, false, 0, 0},
+    {"SpaceAfterPrefix", "0x 1", kWholeText, 0, false, 0, 2},
+    {"LargestPositive", "7FFFFFFF", kWholeText, 2147483647, false, 8, 8},
+    {"SmallestNegative", "80000000", kWholeText, INT32_MIN, false, 8, 8},
+    {"AllBitsSet", "FFFFFFFF", kWholeText, -1, false, 8, 8},
+    {"AllBitsSetWithPrefix", "0xffffffff", kWholeText, -1, false, 8, 10},
+    {"NineDigitsHighOneDropped", "1FFFFFFFF", kWholeText, -1, true, 9, 9},
+    {"NineDigitsOnlySetBitDropped", "100000000", kWholeText, 0, true, 9, 9},
+    {"SixteenDigitsKeepLowEight", "0x123456789ABCDEF0", kWholeText,
+     static_cast<std::int32_t>(0x9ABCDEF0), true, 16, 18},
+    {"ManyLeadingZeros", "00000000000000FF", kWholeText, 255, false, 16, 16},
+    {"LeadingZerosDoNotOverflow", "000000001", kWholeText, 1, false, 9, 9},
+    {"ManyZerosThenEightDigits", "0x0000000000000000FFFFFFFF", kWholeText, -1, false, 24, 26},
+    {"ManyZerosThenNineDigits", "0000000000000000100000000", kWholeText, 0, true, 25, 25},
+    // All zeros to the length: the leading-zero count must stop at the run's end.
+    {"NineZeros", "000000000", kWholeText, 0, false, 9, 9},
+    {"SixteenZeros", "0000000000000000", kWholeText, 0, false, 16, 16},
+    {"SeventeenZerosAfterPrefix", "0x00000000000000000", kWholeText, 0, false, 17, 19},
+    {"ThirtyThreeZeros", "000000000000000000000000000000000", kWholeText, 0, false, 33, 33},
+    // A zero unit is a non-digit like any other; ParseHexNumber stops there as at its terminator.
+    {"ZeroUnitEndsTheScan", "ffff\0ff"sv, kWholeText, 65535, false, 4, 4},
+    {"LengthEndsAfterThePrefix", "0x1", 2, 0, false, 0, 2},
+    {"LengthEndsBeforeTheX", "0x1", 1, 0, false, 1, 1},
+    {"LengthEndsInsideTheDigits", "12345678", 4, 0x1234, false, 4, 4},
+    {"LengthEndsInsideAVector", "0x0123456789abcdef0123456789", 20,
+     static_cast<std::int32_t>(0xABCDEF01), true, 18, 20},
+    {"LongRunStopsInsideAVector", "0123456789abcdef0123G5", kWholeText,
+     static_cast<std::int32_t>(0xCDEF0123), true, 20, 20},
+    // A repeated digit with a unit just outside a digit range inside a full vector: the vector's
+    // tests must reject it although every other unit there is one digit.
+    {"SlashInAVectorOfSevens", "7777/77777777777777777777", kWholeText, 0x7777, false, 4, 4},
+    {"ColonInAVectorOfNines", "0x99999:999999999999999999", kWholeText, 0x99999, false, 5, 7},
+    {"AtInAVectorOfAs", "AAAAAA@AAAAAAAAAAAAAAAAAAA", kWholeText, 0xAAAAAA, false, 6, 6},
+    {"BacktickInAVectorOfLowerAs", "aaaaaaa`aaaaaaaaaaaaaaaaaa", kWholeText, 0xAAAAAAA, false, 7,
+     7},
+    {"GInAVectorOfFs", "FFFFFFFFFFFFFFFG", kWholeText, -1, true, 15, 15},
+    {"LowerGInAVectorOfLowerFs", "0xfgffffffffffffffffff", kWholeText, 15, false, 1, 3},
+    {"NoDigit", "G", kWholeText, 0, false, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseHexNumberTable, testing::ValuesIn(kConversionCases),
-                         CaseName<ConversionCase>);
+std::string ReadCaseName(const testing::TestParamInfo<ReadCase>& info) {
+  return info.param.name;
+}
+
+class ReadCaseTable : public testing::TestWithParam<ReadCase> {};
+
+// Every form, from exact blocks at four alignments and with digits after the length.
+TEST_P(ReadCaseTable, EveryFormTellsWhatItRead) {
+  const ReadCase& testCase = GetParam();
+  const std::size_t length = testCase.length == kWholeText ? testCase.text.size() : testCase.length;
+  const Codes read = ToCodes(testCase.text.substr(0, length));
+  const Codes withDigitsAfter = ToCodes(testCase.text) + ToCodes(kDigitsAfter);
+  HexParseResult expected{};
+  expected.value = testCase.value;
+  expected.overflow = testCase.overflow;
+  expected.digits = testCase.digits;
+  expected.end = testCase.end;
+  for (const Form& form : kForms) {
+    for (std::size_t alignment = 0; alignment < 4; ++alignment) {
+      ExpectRead(form, expected, read, length, alignment);
+    }
+    ExpectRead(form, expected, withDigitsAfter, length);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadCaseTable, testing::ValuesIn(kReadCases), ReadCaseName);
+
+// The case table and the reference agree, so that the sweeps, which trust the reference, check
+// what the table checks.
+TEST(Reference, GivesTheCaseTablesAnswers) {
+  for (const ReadCase& testCase : kReadCases) {
+    const std::size_t length =
+        testCase.length == kWholeText ? testCase.text.size() : testCase.length;
+    const HexParseResult reference = Reference(ToCodes(testCase.text), length);
+    EXPECT_EQ(reference.value, testCase.value) << testCase.name;
+    EXPECT_EQ(reference.overflow, testCase.overflow) << testCase.name;
+    EXPECT_EQ(reference.digits, testCase.digits) << testCase.name;
+    EXPECT_EQ(reference.end, testCase.end) << testCase.name;
+  }
+}
+
+std::string FormName(const testing::TestParamInfo<Form>& info) {
+  return info.param.name;
+}
+
+class EveryForm : public testing::TestWithParam<Form> {};
+
+// Every unit of the form's type: all of them up to 16 bits, and for 32 bits units above 0xFFFF
+// whose low 8 or 16 bits look like a digit or the prefix, the last code point, what lies beyond
+// it, and negative units where the type is signed.
+std::vector<std::uint32_t> UnitsToTry(std::uint32_t maxCode) {
+  std::vector<std::uint32_t> codes;
+  for (std::uint32_t code = 0; code <= std::min<std::uint32_t>(maxCode, 0xFFFF); ++code) {
+    codes.push_back(code);
+  }
+  if (maxCode > 0xFFFF) {
+    for (std::uint32_t low = 0; low <= 0xFF; ++low) {
+      codes.insert(codes.end(), {0x10000 + low, 0x10FF00 + low, 0x110000 + low, 0x7FFFFF00 + low,
+                                 0x80000000 + low, 0xFFFFFF00 + low});
+    }
+  }
+  return codes;
+}
+
+// Each unit alone, after a digit, after a zero (where it would be read as the prefix's x), after
+// the prefix, and inside a full vector of one repeated digit, where many units are tested at once.
+TEST_P(EveryForm, ReadsAUnitAsADigitExactlyWhenItIsOne) {
+  const Form& form = GetParam();
+  int mismatches = 0;
+  for (const std::uint32_t code : UnitsToTry(form.maxCode)) {
+    const char32_t unit = static_cast<char32_t>(code);
+    const Codes texts[] = {
+        Codes{unit},
+        U"5" + Codes{unit} + U"1",
+        U"0" + Codes{unit} + U"1",
+        U"0x" + Codes{unit} + U"1",
+        U"5555555" + Codes{unit} + U"555555555555555555555555",
+    };
+    for (const Codes& text : texts) {
+      if (!ExpectRead(form, Reference(text, text.size()), text, text.size()) &&
+          ++mismatches == 10) {
+        return;
+      }
+    }
+  }
+}
+
+// Stops that end a run: units just outside each digit range, the lower-case g, and units whose low
+// bits look like a digit when they are truncated to the width of the vectors' bytes or to 16 bits.
+std::vector<char32_t> StopsToTry(std::uint32_t maxCode) {
+  std::vector<char32_t> stops = {U'G', U'g', U'/', U':', U'@', U'`', 0xB0, 0xFF};
+  if (maxCode > 0xFF) {
+    stops.insert(stops.end(), {0x130, 0xFF41});
+  }
+  if (maxCode > 0xFFFF) {
+    stops.insert(stops.end(), {0x10030, 0x80000041});
+  }
+  return stops;
+}
+
+// The contents of a run of `length` digits: each hex digit repeated, and the digits in turn from a
+// place that depends on the length.
+std::vector<Codes> RunsOfLength(std::size_t length) {
+  const Codes digits = U"0123456789abcdefABCDEF";
+  std::vector<Codes> runs;
+  for (const char32_t digit : digits) {
+    runs.emplace_back(length, digit);
+  }
+  Codes cycling;
+  for (std::size_t position = 0; position < length; ++position) {
+    cycling += digits[(position + length) % digits.size()];
+  }
+  runs.push_back(cycling);
+  return runs;
+}
+
+// Runs of every length up to a few vectors of sixteen units, so that the stop falls on every
+// position of a block of four and of a vector, with or without the prefix and at four alignments,
+// with digits after the stop; and each run at the very end of its block, and followed by digits
+// beyond the length.
+TEST_P(EveryForm, ReadsRunsOfEveryLengthToTheirStop) {
+  const Form& form = GetParam();
+  const std::vector<char32_t> stops = StopsToTry(form.maxCode);
+  int mismatches = 0;
+  for (std::size_t runLength = 0; runLength <= 52; ++runLength) {
+    for (const Codes& run : RunsOfLength(runLength)) {
+      for (const Codes& prefix : {Codes(), Codes(U"0x")}) {
+        std::vector<std::pair<Codes, std::size_t>> texts;
+        for (const char32_t stop : stops) {
+          const Codes text = prefix + run + stop + U"1234";
+          texts.emplace_back(text, text.size());
+        }
+        texts.emplace_back(prefix + run, prefix.size() + runLength);
+        texts.emplace_back(prefix + run + ToCodes(kDigitsAfter), prefix.size() + runLength);
+        for (const auto& [text, length] : texts) {
+          for (std::size_t alignment = 0; alignment < 4; ++alignment) {
+            if (!ExpectRead(form, Reference(text, length), text, length, alignment) &&
+                ++mismatches == 10) {
+              return;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Only the last eight digits of a long text shape its value; the leading zeros do not make it
+// overflow.
+TEST_P(EveryForm, LongTextKeepsTheLastEightDigits) {
+  const Codes text = Codes(10000, U'0') + U"DEADBEEF";
+  HexParseResult expected{};
+  expected.value = static_cast<std::int32_t>(0xDEADBEEF);
+  expected.digits = text.size();
+  expected.end = text.size();
+  ExpectRead(GetParam(), expected, text, text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, testing::ValuesIn(kForms), FormName);
+
+// A caller whose text is empty may pass a null pointer, as an empty view holds.
+TEST(ParseHexNumberEx, IgnoresANullTextOfLengthZero) {
+  const HexParseResult reads[] = {
+      ParseHexNumberEx(nullptr, 0),
+      ParseHexNumberEx8(nullptr, 0),
+      ParseHexNumberEx16(nullptr, 0),
+      ParseHexNumberEx32(nullptr, 0),
+      hexconv::ParseHex(std::string_view()),
+#ifdef __cpp_lib_char8_t
+      hexconv::ParseHex(std::u8string_view()),
+#endif
+      hexconv::ParseHex(std::u16string_view()),
+      hexconv::ParseHex(std::u32string_view()),
+      hexconv::ParseHex(std::wstring_view()),
+  };
+  for (const HexParseResult& read : reads) {
+    EXPECT_EQ(Describe(read), Describe(HexParseResult{}));
+  }
+}
 
 TEST(ParseHexNumber, LeavesTheCallersTextUnchanged) {
   wchar_t text[] = L"0xabCDef";
   const std::wstring before = text;
   EXPECT_EQ(ParseWithTestHeap(text), 0xABCDEF);
+  EXPECT_EQ(std::wstring(text), before);
+}
+
+TEST(ParseHexNumberEx, LeavesTheCallersTextUnchanged) {
+  wchar_t text[] = L"0xabCDef";
+  const std::wstring before = text;
+  EXPECT_EQ(ParseHexNumberEx(text, before.size()).value, 0xABCDEF);
   EXPECT_EQ(std::wstring(text), before);
 }
 
@@ -110,260 +452,6 @@ TEST(ParseHexNumber, EachCallReadsOnlyItsOwnText) {
   for (const auto& call : calls) {
     EXPECT_EQ(ParseWithTestHeap(call.text), call.expected) << "after the calls before it";
   }
-}
-
-TEST(ParseHexNumber, LongTextKeepsTheLastEightDigits) {
-  std::wstring text(10000, L'0');
-  text += L"DEADBEEF";
-  EXPECT_EQ(ParseWithTestHeap(text.c_str()), static_cast<std::int32_t>(0xDEADBEEF));
-}
-
-// An independent reference for which units are digits: the sixteen digit characters searched in
-// order, after the ASCII letters a-z are folded. Returns the digit's value, or -1 for a non-digit.
-std::int32_t ReferenceDigitValue(std::uint32_t unit) {
-  constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-  if (unit >= u'a' && unit <= u'z') {
-    unit -= u'a' - u'A';
-  }
-  for (std::int32_t value = 0; value < 16; ++value) {
-    if (kDigits[value] == unit) {
-      return value;
-    }
-  }
-  return -1;
-}
-
-// The low 32 bits of the value of `digits`, worked out apart from the routine.
-std::int32_t ReferenceValue(const std::wstring& digits) {
-  std::uint32_t bits = 0;
-  for (const wchar_t digit : digits) {
-    bits = (bits << 4) |
-           static_cast<std::uint32_t>(ReferenceDigitValue(static_cast<std::uint32_t>(digit)));
-  }
-  return static_cast<std::int32_t>(bits);
-}
-
-// Every unit is tried alone after a digit, where the routine reads it unit by unit, and inside a
-// run of sixteen digits and more, where it may test many units at once.
-TEST(ParseHexNumber, ReadsAUnitAsADigitExactlyWhenTheDigitTableHasIt) {
-  std::vector<std::uint32_t> units;
-  for (std::uint32_t unit = 1; unit <= 0xFFFF; ++unit) {
-    units.push_back(unit);
-  }
-  if (sizeof(wchar_t) > 2) {
-    units.insert(units.end(), {0x10000, 0x10030, 0x10041, 0x10061, 0x1FF46, 0x7FFFFFFF, 0x80000030,
-                               0xFFFFFF41, 0xFFFFFFFF});
-  }
-  const std::wstring runAfter = L"23456789abcdef0123456789";
-  int mismatches = 0;
-  for (const std::uint32_t unit : units) {
-    const bool isDigit = ReferenceDigitValue(unit) >= 0;
-    const wchar_t afterOneDigit[] = {L'1', static_cast<wchar_t>(unit), L'\0'};
-    const std::wstring inARun = L"1" + std::wstring(1, static_cast<wchar_t>(unit)) + runAfter;
-    const std::int32_t expectedAfterOne = isDigit ? ReferenceValue(afterOneDigit) : 1;
-    const std::int32_t expectedInARun = isDigit ? ReferenceValue(inARun) : 1;
-    const std::int32_t afterOne = ParseWithTestHeap(afterOneDigit);
-    const std::int32_t inRun = ParseWithTestHeap(inARun.c_str());
-    const std::size_t digitsInRun = ParseHexNumberEx(inARun.c_str(), inARun.size()).digits;
-    if (afterOne != expectedAfterOne || inRun != expectedInARun ||
-        digitsInRun != (isDigit ? inARun.size() : 1)) {
-      ADD_FAILURE() << "unit 0x" << std::hex << unit << ": got 0x" << afterOne << " and 0x" << inRun
-                    << ", expected 0x" << expectedAfterOne << " and 0x" << expectedInARun
-                    << "; ParseHexNumberEx read " << std::dec << digitsInRun << " digits";
-      if (++mismatches == 10) {
-        break;
-      }
-    }
-  }
-}
-
-// Calls ParseHexNumberEx on a copy of `units` in a heap block of exactly their size, with no
-// terminator after them, so that AddressSanitizer reports any read past the last of them.
-HexParseResult ParseInExactBlock(const std::wstring& units) {
-  if (units.empty()) {
-    return ParseHexNumberEx(nullptr, 0);
-  }
-  const std::unique_ptr<wchar_t[]> block(new wchar_t[units.size()]);
-  std::copy(units.begin(), units.end(), block.get());
-  return ParseHexNumberEx(block.get(), units.size());
-}
-
-// Runs of every length up to a few vectors of sixteen units, so that the first unit that is not a
-// digit falls on every position of a block of four and of a vector, with or without the prefix,
-// and with the text starting at each of four alignments. Digits follow the stop, so a stop that is
-// missed changes the value. ParseHexNumberEx must read the same run, and, where the run fills
-// its whole length, read no unit beyond it.
-class RunOfDigits : public testing::TestWithParam<std::size_t> {};
-
-TEST_P(RunOfDigits, EndsAtTheFirstNonDigit) {
-  const std::size_t runLength = GetParam();
-  const std::wstring pattern = L"0123456789abcdefABCDEF";
-  std::wstring run;
-  for (std::size_t index = 0; index < runLength; ++index) {
-    // Each length starts its run at another place of the pattern, so the digits differ.
-    run += pattern[(index + runLength) % pattern.size()];
-  }
-  const std::int32_t expected = ReferenceValue(run);
-  const std::size_t leadingZeros = std::min(run.find_first_not_of(L'0'), run.size());
-  const bool expectedOverflow = run.size() - leadingZeros > 8;
-  for (const std::wstring prefix : {L"", L"0x"}) {
-    const auto expectRun = [&](const HexParseResult& read, const std::string& where) {
-      EXPECT_EQ(read.value, expected) << where;
-      EXPECT_EQ(read.overflow, expectedOverflow) << where;
-      EXPECT_EQ(read.digits, runLength) << where;
-      EXPECT_EQ(read.end, prefix.size() + runLength) << where;
-    };
-    // 'G' follows 'F'; '/' and ':' lie on each side of the decimal digits; U+0130 has the low
-    // byte of '0'.
-    for (const wchar_t stop : {L'G', L'/', L':', static_cast<wchar_t>(0x0130)}) {
-      const std::wstring text = prefix + run + stop + L"1234";
-      for (std::size_t alignment = 0; alignment < 4; ++alignment) {
-        const std::wstring placed = std::wstring(alignment, L'#') + text;
-        const std::string where = "prefix " + testing::PrintToString(prefix) + ", stop unit " +
-                                  std::to_string(static_cast<std::uint32_t>(stop)) +
-                                  ", alignment " + std::to_string(alignment);
-        EXPECT_EQ(ParseWithTestHeap(placed.c_str() + alignment), expected) << where;
-        expectRun(ParseHexNumberEx(placed.c_str() + alignment, text.size()), where);
-      }
-    }
-    // The run at the very end of the text, with nothing after it but the terminator, and for
-    // ParseHexNumberEx with nothing after it at all.
-    EXPECT_EQ(ParseWithTestHeap((prefix + run).c_str()), expected) << "at the end of the text";
-    expectRun(ParseInExactBlock(prefix + run), "at the end of an exact block");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Lengths, RunOfDigits, testing::Range(std::size_t{0}, std::size_t{53}));
-
-// Units whose low bits look like a digit, letters outside ASCII, and units next to the ASCII
-// letter range must all end the scan: only the 26 ASCII lower-case letters are folded.
-struct NonDigitCase {
-  const char* name;
-  wchar_t unit;
-};
-
-void PrintTo(const NonDigitCase& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
-
-class NonDigitUnit : public testing::TestWithParam<NonDigitCase> {};
-
-TEST_P(NonDigitUnit, EndsTheScan) {
-  const wchar_t alone[] = {GetParam().unit, L'\0'};
-  const wchar_t afterDigit[] = {L'5', GetParam().unit, L'1', L'\0'};
-  const wchar_t afterZero[] = {L'0', GetParam().unit, L'1', L'\0'};
-  const wchar_t afterPrefix[] = {L'0', L'x', GetParam().unit, L'1', L'\0'};
-  EXPECT_EQ(ParseWithTestHeap(alone), 0);
-  EXPECT_EQ(ParseWithTestHeap(afterDigit), 5);
-  EXPECT_EQ(ParseWithTestHeap(afterZero), 0) << "read as a prefix or a digit";
-  EXPECT_EQ(ParseWithTestHeap(afterPrefix), 0);
-}
-
-std::vector<NonDigitCase> NonDigitCases() {
-  std::vector<NonDigitCase> cases = {
-      {"LowByteIsZero", static_cast<wchar_t>(0x0130)},
-      {"LowByteIsCapitalA", static_cast<wchar_t>(0x0141)},
-      {"LowByteIsLowerA", static_cast<wchar_t>(0x0161)},
-      {"LowByteIsCapitalX", static_cast<wchar_t>(0x0158)},
-      {"LowByteIsLowerX", static_cast<wchar_t>(0x0178)},
-      {"HighBitSetLowByteIsF", static_cast<wchar_t>(0xFF46)},
-      {"FullwidthLowerA", static_cast<wchar_t>(0xFF41)},
-      {"LatinSmallAWithAcute", static_cast<wchar_t>(0x00E1)},
-      {"LatinCapitalAWithAcute", static_cast<wchar_t>(0x00C1)},
-      {"LowerG", L'g'},
-      {"BraceAfterLowerZ", L'{'},
-  };
-  if (sizeof(wchar_t) > 2) {
-    const auto wide = [](std::uint32_t value) { return static_cast<wchar_t>(value); };
-    cases.push_back({"AboveSixteenBitsLowIsCapitalA", wide(0x10041)});
-    cases.push_back({"AboveSixteenBitsLowIsZero", wide(0x10030)});
-    cases.push_back({"AboveSixteenBitsLowIsLowerA", wide(0x10061)});
-    cases.push_back({"AboveSixteenBitsLowIsCapitalX", wide(0x10058)});
-  }
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Units, NonDigitUnit, testing::ValuesIn(NonDigitCases()),
-                         CaseName<NonDigitCase>);
-
-// ParseHexNumberEx on exactly `length` units of `text`: a range that may end before the text's
-// terminator or hold zero units of its own.
-struct BoundedCase {
-  const char* name;
-  const wchar_t* text;
-  std::size_t length;
-  std::int32_t value;
-  bool overflow;
-  std::size_t digits;
-  std::size_t end;
-};
-
-void PrintTo(const BoundedCase& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
-
-class ParseHexNumberExTable : public testing::TestWithParam<BoundedCase> {};
-
-TEST_P(ParseHexNumberExTable, TellsWhatItRead) {
-  const BoundedCase& testCase = GetParam();
-  const HexParseResult read = ParseInExactBlock(std::wstring(testCase.text, testCase.length));
-  EXPECT_EQ(read.value, testCase.value);
-  EXPECT_EQ(read.overflow, testCase.overflow);
-  EXPECT_EQ(read.digits, testCase.digits);
-  EXPECT_EQ(read.end, testCase.end);
-}
-
-const BoundedCase kBoundedCases[] = {
-    {"UpperPrefixMixedCase", L"0X1f", 4, 31, false, 2, 4},
-    {"StopsAtG", L"12G4", 4, 18, false, 2, 2},
-    {"LengthEndsAfterThePrefix", L"0x1", 2, 0, false, 0, 2},
-    {"PrefixOnlyOnce", L"0x0x10", 6, 0, false, 1, 3},
-    {"ZeroUnitEndsTheScan", L"ffff\0ff", 7, 65535, false, 4, 4},
-    {"NineDigitsOverflow", L"1FFFFFFFF", 9, -1, true, 9, 9},
-    {"OnlySetBitShiftedOut", L"100000000", 9, 0, true, 9, 9},
-    {"LeadingZerosDoNotOverflow", L"000000001", 9, 1, false, 9, 9},
-    {"EightDigitsFit", L"FFFFFFFF", 8, -1, false, 8, 8},
-    {"ManyZerosThenEightDigits", L"0x0000000000000000FFFFFFFF", 26, -1, false, 24, 26},
-    {"ManyZerosThenNineDigits", L"0000000000000000100000000", 25, 0, true, 25, 25},
-    {"LengthEndsInsideTheDigits", L"12345678", 4, 0x1234, false, 4, 4},
-    {"LongRunStopsInsideAVector", L"0123456789abcdef0123G5", 22,
-     static_cast<std::int32_t>(0xCDEF0123), true, 20, 20},
-    {"Empty", L"", 0, 0, false, 0, 0},
-    {"BarePrefix", L"0x", 2, 0, false, 0, 2},
-    {"BareUpperPrefix", L"0X", 2, 0, false, 0, 2},
-    {"LoneZero", L"0", 1, 0, false, 1, 1},
-    {"ZeroWhenTheLengthEndsBeforeX", L"0x1", 1, 0, false, 1, 1},
-    {"NoDigit", L"G", 1, 0, false, 0, 0},
-    {"XWithoutZero", L"x1", 2, 0, false, 0, 0},
-    {"LeadingSpaceNotSkipped", L" 1F", 3, 0, false, 0, 0},
-    {"MinusNotRead", L"-1", 2, 0, false, 0, 0},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, ParseHexNumberExTable, testing::ValuesIn(kBoundedCases),
-                         CaseName<BoundedCase>);
-
-TEST(ParseHexNumberEx, IgnoresANullTextOfLengthZero) {
-  const HexParseResult read = ParseHexNumberEx(nullptr, 0);
-  EXPECT_EQ(read.value, 0);
-  EXPECT_FALSE(read.overflow);
-  EXPECT_EQ(read.digits, 0u);
-  EXPECT_EQ(read.end, 0u);
-}
-
-// Over its whole length, a terminated text gives ParseHexNumberEx the value ParseHexNumber gives.
-TEST(ParseHexNumberEx, GivesParseHexNumbersValueForEveryCase) {
-  for (const ConversionCase& testCase : kConversionCases) {
-    EXPECT_EQ(ParseHexNumberEx(testCase.text, std::wcslen(testCase.text)).value,
-              ParseWithTestHeap(testCase.text))
-        << testCase.name;
-  }
-}
-
-TEST(ParseHexNumberEx, LeavesTheCallersTextUnchanged) {
-  wchar_t text[] = L"0xabCDef";
-  const std::wstring before = text;
-  EXPECT_EQ(ParseHexNumberEx(text, before.size()).value, 0xABCDEF);
-  EXPECT_EQ(std::wstring(text), before);
 }
 
 }  // namespace
