@@ -1,6 +1,7 @@
-/* A C program that includes the public headers and calls the library, static or shared, as C
-   callers do. Built with HEXCONV_EXPECTED_VERSION (major * 10000 + minor * 100 + patch, as the
-   build or package it uses states it), it also checks the version header against that. */
+/* A C program that includes the public headers and calls the library's five functions, static or
+   shared, as C callers do; it compiles as C99 and as C11. Built with HEXCONV_EXPECTED_VERSION
+   (major * 10000 + minor * 100 + patch, as the build or package it uses states it), it also checks
+   the version header against that. */
 #include <hexconv/parse_hex_number.h>
 #include <hexconv/version.h>
 
@@ -17,6 +18,13 @@ struct CallerCase {
 struct BoundedCase {
   const wchar_t* text;
   size_t length;
+  HexParseResult expected;
+};
+
+/* What one call of the ParseHexNumberEx family gave, and what it should give. */
+struct FamilyCase {
+  const char* call;
+  HexParseResult actual;
   HexParseResult expected;
 };
 
@@ -38,6 +46,34 @@ int main(void) {
       {L"1FFFFFFFF", 9, {.value = -1, .overflow = true, .digits = 9, .end = 9}},
       {NULL, 0, {.value = 0, .overflow = false, .digits = 0, .end = 0}},
   };
+  /* The 16- and 32-bit units as a C99 caller spells them: uint_least16_t and uint_least32_t are
+     what <uchar.h> makes char16_t and char32_t, where it is there. */
+  static const char bytes[] = {'0', 'X', '1', 'f', '7', (char)0xB7, '1'};
+  static const uint_least16_t units16[] = {'0', 'x', 'A', 'b', 0xFF41, 0xD83D, '1'};
+  static const uint_least32_t units32[] = {'1', 'F', 0x10041, 0x80000030, '1'};
+  const struct FamilyCase familyCases[] = {
+      {"ParseHexNumberEx8(\"0X1f\", 4)",
+       ParseHexNumberEx8(bytes, 4),
+       {.value = 31, .overflow = false, .digits = 2, .end = 4}},
+      {"ParseHexNumberEx8(\"7\\xB71\", 3)",
+       ParseHexNumberEx8(bytes + 4, 3),
+       {.value = 7, .overflow = false, .digits = 1, .end = 1}},
+      {"ParseHexNumberEx8(NULL, 0)",
+       ParseHexNumberEx8(NULL, 0),
+       {.value = 0, .overflow = false, .digits = 0, .end = 0}},
+      {"ParseHexNumberEx16(u\"0xAb\\uFF41\", 5)",
+       ParseHexNumberEx16(units16, 5),
+       {.value = 0xAB, .overflow = false, .digits = 2, .end = 4}},
+      {"ParseHexNumberEx16(a surrogate, then 1)",
+       ParseHexNumberEx16(units16 + 5, 2),
+       {.value = 0, .overflow = false, .digits = 0, .end = 0}},
+      {"ParseHexNumberEx32(U\"1F\\U00010041\", 3)",
+       ParseHexNumberEx32(units32, 3),
+       {.value = 31, .overflow = false, .digits = 2, .end = 2}},
+      {"ParseHexNumberEx32(0x80000030, then 1)",
+       ParseHexNumberEx32(units32 + 3, 2),
+       {.value = 0, .overflow = false, .digits = 0, .end = 0}},
+  };
   int failures = 0;
   size_t index;
   for (index = 0; index < sizeof cases / sizeof cases[0]; ++index) {
@@ -55,6 +91,15 @@ int main(void) {
       printf("ParseHexNumberEx case %lu gave value %ld, overflow %d, digits %lu, end %lu\n",
              (unsigned long)index, (long)result.value, (int)result.overflow,
              (unsigned long)result.digits, (unsigned long)result.end);
+      ++failures;
+    }
+  }
+  for (index = 0; index < sizeof familyCases / sizeof familyCases[0]; ++index) {
+    const struct FamilyCase* family = &familyCases[index];
+    if (!SameResult(family->actual, family->expected)) {
+      printf("%s gave value %ld, overflow %d, digits %lu, end %lu\n", family->call,
+             (long)family->actual.value, (int)family->actual.overflow,
+             (unsigned long)family->actual.digits, (unsigned long)family->actual.end);
       ++failures;
     }
   }

@@ -1,5 +1,6 @@
-"""Loads the shared library named on the command line with ctypes and calls ParseHexNumber and
-ParseHexNumberEx, as a caller in another language does. Exits non-zero, naming each case, when a
+"""Loads the shared library named on the command line with ctypes and calls ParseHexNumber,
+ParseHexNumberEx and its family ParseHexNumberEx8, Ex16 and Ex32, as a caller in another language
+does. Exits non-zero, naming each case, when a
 result is wrong."""
 
 import ctypes
@@ -47,7 +48,36 @@ def main() -> int:
         cases.append(("7\U00010041", 7))
         bounded_cases.append(("7\U00010041", 2, (7, False, 1, 1)))
 
+    # The family, each on units of its own width: bytes, and 16- and 32-bit integers, which is what
+    # char16_t and char32_t are. (units, length) -> (value, overflow, digits, end)
+    family = {
+        "ParseHexNumberEx8": (ctypes.c_char, [
+            (b"0X1f", 4, (31, False, 2, 4)),
+            (b"7\xb71", 3, (7, False, 1, 1)),
+            (b"100000000", 9, (0, True, 9, 9)),
+        ]),
+        "ParseHexNumberEx16": (ctypes.c_uint16, [
+            ([ord(c) for c in "0xAb"] + [0xFF41], 5, (0xAB, False, 2, 4)),
+            ([0xD83D, ord("1")], 2, (0, False, 0, 0)),
+        ]),
+        "ParseHexNumberEx32": (ctypes.c_uint32, [
+            ([ord("1"), ord("F"), 0x10041], 3, (31, False, 2, 2)),
+            ([ord(c) for c in "FFFFFFFF"] + [0x80000030], 9, (-1, False, 8, 8)),
+        ]),
+    }
+
     failures = 0
+    for name, (unit_type, calls) in family.items():
+        function = getattr(library, name)
+        function.argtypes = [ctypes.POINTER(unit_type), ctypes.c_size_t]
+        function.restype = HexParseResult
+        for units, length, expected in calls:
+            block = (unit_type * len(units))(*units)
+            result = function(block, length)
+            actual = (result.value, result.overflow, result.digits, result.end)
+            if actual != expected:
+                print(f"{name}({units!r}, {length}) gave {actual}, expected {expected}")
+                failures += 1
     for text, expected in cases:
         value = parse(text)
         if value != expected:
