@@ -297,6 +297,13 @@ std::vector<std::uint32_t> UnitsToTry(std::uint32_t maxCode) {
   return codes;
 }
 
+Codes Around(std::u32string_view before, char32_t unit, std::u32string_view after) {
+  Codes text(before);
+  text.push_back(unit);
+  text.append(after);
+  return text;
+}
+
 // Each unit alone, after a digit, after a zero (where it would be read as the prefix's x), after
 // the prefix, and inside a full vector of one repeated digit, where many units are tested at once.
 TEST_P(EveryForm, ReadsAUnitAsADigitExactlyWhenItIsOne) {
@@ -306,10 +313,10 @@ TEST_P(EveryForm, ReadsAUnitAsADigitExactlyWhenItIsOne) {
     const char32_t unit = static_cast<char32_t>(code);
     const Codes texts[] = {
         Codes{unit},
-        U"5" + Codes{unit} + U"1",
-        U"0" + Codes{unit} + U"1",
-        U"0x" + Codes{unit} + U"1",
-        U"5555555" + Codes{unit} + U"555555555555555555555555",
+        Around(U"5", unit, U"1"),
+        Around(U"0", unit, U"1"),
+        Around(U"0x", unit, U"1"),
+        Around(U"5555555", unit, U"555555555555555555555555"),
     };
     for (const Codes& text : texts) {
       if (!ExpectRead(form, Reference(text, text.size()), text, text.size()) &&
