@@ -70,21 +70,22 @@ constexpr std::uint32_t SearchDigitTable(std::uint32_t code) {
 
 // The scan's two forms of the table, worked out or checked when the library is compiled:
 //
-// - A lookup of the search's answer for every code below 0x80. The table's characters are all
-//   below 0x80, and folding leaves every larger code as it is, so no larger code is a digit.
+// - A lookup of the search's answer for every byte. The table's characters all lie below 0xFF,
+//   and folding leaves every code above 0x7A as it is, so no code above 0xFF is a digit either;
+//   a byte needs no test before its lookup.
 // - For sixteen units at once, range tests on bytes: '0'-'9', or with the case bit set, 'a'-'f'
 //   (setting it maps 'A'-'F' there). Every unit outside 0-0x7F reaches them as a byte of 0x7F or
 //   above, which they must reject.
-constexpr std::uint32_t kLookupSize = 0x80;
+constexpr std::uint32_t kLastByte = 0xFF;
 
 struct DigitLookup {
-  unsigned char digitOf[kLookupSize];
+  unsigned char digitOf[kLastByte + 1];
 };
 static_assert(kNoDigit <= UCHAR_MAX, "every answer, kNoDigit included, fits the lookup");
 
 constexpr DigitLookup MakeDigitLookup() {
   DigitLookup lookup{};
-  for (std::uint32_t code = 0; code < kLookupSize; ++code) {
+  for (std::uint32_t code = 0; code <= kLastByte; ++code) {
     lookup.digitOf[code] = static_cast<unsigned char>(SearchDigitTable(code));
   }
   return lookup;
@@ -102,24 +103,24 @@ constexpr bool ByteInDigitRanges(std::uint32_t byte) {
   return byte - kDecimalFirst < kDecimalCount || (byte | kCaseBit) - kLetterFirst < kLetterCount;
 }
 
-// The proof: kNoDigit is one bit above every value, no character lies beyond the lookup, and the
-// lookup and the range tests give the search's answer for every code they see.
+// The proof: kNoDigit is one bit above every value, every character lies below the last byte
+// (which is no digit, as no larger code is), and the lookup and the range tests give the search's
+// answer for every byte.
 constexpr bool DerivedFormsMatchTheTable() {
   if ((kNoDigit & (kNoDigit - 1)) != 0) {
     return false;
   }
   for (const HexDigitEntry& entry : kDigitTable) {
-    if (entry.character >= kLookupSize || entry.value < 0 ||
+    if (entry.character >= kLastByte || entry.value < 0 ||
         static_cast<std::uint32_t>(entry.value) >= kNoDigit) {
       return false;
     }
   }
-  for (std::uint32_t code = 0; code <= 0xFF; ++code) {
-    const bool isDigit = SearchDigitTable(code) != kNoDigit;
-    if (code < kLookupSize && kDigitLookup.digitOf[code] != SearchDigitTable(code)) {
+  for (std::uint32_t code = 0; code <= kLastByte; ++code) {
+    if (kDigitLookup.digitOf[code] != SearchDigitTable(code)) {
       return false;
     }
-    if (ByteInDigitRanges(code) != isDigit) {
+    if (ByteInDigitRanges(code) != (SearchDigitTable(code) != kNoDigit)) {
       return false;
     }
   }
@@ -128,9 +129,9 @@ constexpr bool DerivedFormsMatchTheTable() {
 static_assert(DerivedFormsMatchTheTable(),
               "the lookup and the range tests give the digit table's answers");
 
-// The search's answer for any code, read from the lookup.
+// The search's answer for any code: from the lookup, or kNoDigit above the last byte.
 constexpr std::uint32_t DigitOf(std::uint32_t code) {
-  return code < kLookupSize ? kDigitLookup.digitOf[code] : kNoDigit;
+  return code <= kLastByte ? kDigitLookup.digitOf[code] : kNoDigit;
 }
 
 // Each digit shifts the value four bits up, so a digit followed by eight more has left the 32 bits.
@@ -217,21 +218,27 @@ struct DigitRun {
   std::uint32_t bits;
 };
 
-// The portable form: reads digits from `position` until the first non-digit or `length`, four
-// units at a time while all four are digits, then one at a time; each digit shifts the bits four
-// up and puts its own value in the low four.
+// The portable form: reads digits from `position` until the first non-digit or `length`, two
+// units at a time while both are digits, then one at a time; each digit shifts the bits four up
+// and puts its own value in the low four. A pair's codes are tested against the lookup's end in
+// one comparison, so that a pair of wide units costs no more branches than a pair of bytes. Pairs
+// read a short text faster than single units do, and wider blocks cost a short text more than
+// they save (measured with bench/: the short mix and eight digits).
 template <typename Unit>
 DigitRun ReadDigits(const Unit* text, std::size_t position, std::size_t length) {
   std::uint32_t bits = 0;
-  for (; length - position >= 4; position += 4) {
-    const std::uint32_t first = DigitOf(CodeOf(text[position]));
-    const std::uint32_t second = DigitOf(CodeOf(text[position + 1]));
-    const std::uint32_t third = DigitOf(CodeOf(text[position + 2]));
-    const std::uint32_t fourth = DigitOf(CodeOf(text[position + 3]));
-    if (((first | second | third | fourth) & kNoDigit) != 0) {
+  for (; length - position >= 2; position += 2) {
+    const std::uint32_t firstCode = CodeOf(text[position]);
+    const std::uint32_t secondCode = CodeOf(text[position + 1]);
+    if ((firstCode | secondCode) > kLastByte) {
       break;
     }
-    bits = (bits << 16) | (first << 12) | (second << 8) | (third << 4) | fourth;
+    const std::uint32_t first = kDigitLookup.digitOf[firstCode];
+    const std::uint32_t second = kDigitLookup.digitOf[secondCode];
+    if (((first | second) & kNoDigit) != 0) {
+      break;
+    }
+    bits = (bits << 8) | (first << 4) | second;
   }
   for (; position < length; ++position) {
     const std::uint32_t digit = DigitOf(CodeOf(text[position]));
@@ -272,13 +279,10 @@ inline HexParseResult ReadHexText(const Unit* text, std::size_t length) {
   const std::size_t digitsStart = PrefixLength(text, length);
   const std::size_t skipped = SkipDigitVectors(text, digitsStart, length);
   const DigitRun run = ReadDigits(text, digitsStart + LastEightStart(skipped), length);
-  HexParseResult result{};
-  result.value = AsSigned32(run.bits);
-  result.digits = run.end - digitsStart;
-  result.overflow = result.digits > kDigitsThatFit &&
-                    result.digits - LeadingZeroCount(text, digitsStart, run.end) > kDigitsThatFit;
-  result.end = run.end;
-  return result;
+  const std::size_t digits = run.end - digitsStart;
+  const bool overflow = digits > kDigitsThatFit &&
+                        digits - LeadingZeroCount(text, digitsStart, run.end) > kDigitsThatFit;
+  return {AsSigned32(run.bits), overflow, digits, run.end};
 }
 
 // Returns a copy of the first `length` units of `text`, each upper-cased, and a terminator, in a
