@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 namespace hexbench {
 
@@ -25,24 +26,35 @@ std::int32_t WithWcstoul(const wchar_t* text) {
   return static_cast<std::int32_t>(std::wcstoul(text, nullptr, 16));
 }
 
-std::int32_t WithFromChars(std::string_view digits, std::size_t& digitsRead) {
+std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead) {
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+  }
   std::uint32_t value = 0;
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-  digitsRead = static_cast<std::size_t>(result.ptr - digits.data());
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  digitsRead = static_cast<std::size_t>(result.ptr - text.data());
   return static_cast<std::int32_t>(value);
 }
 
 namespace {
 
-std::string NarrowWithoutPrefix(std::wstring_view wide) {
-  if (wide.size() >= 2 && wide[0] == L'0' && (wide[1] == L'x' || wide[1] == L'X')) {
-    wide.remove_prefix(2);
+// The ASCII text in `wide` as units of another type.
+template <typename Text>
+Text Converted(std::wstring_view wide) {
+  Text text;
+  for (const wchar_t unit : wide) {
+    text.push_back(static_cast<typename Text::value_type>(unit));
   }
-  std::string narrow;
-  for (wchar_t unit : wide) {
-    narrow.push_back(static_cast<char>(unit));
+  return text;
+}
+
+template <typename Text>
+std::vector<Text> ShortMixAs() {
+  std::vector<Text> texts;
+  for (const ShortText& text : kShortMix) {
+    texts.push_back(Converted<Text>(text.wide));
   }
-  return narrow;
+  return texts;
 }
 
 std::uint32_t DigitValue(wchar_t digit) {
@@ -54,12 +66,20 @@ std::uint32_t DigitValue(wchar_t digit) {
 
 }  // namespace
 
+std::vector<std::wstring> ShortMixWide() {
+  return ShortMixAs<std::wstring>();
+}
+
 std::vector<std::string> ShortMixNarrow() {
-  std::vector<std::string> texts;
-  for (const ShortText& text : kShortMix) {
-    texts.push_back(NarrowWithoutPrefix(text.wide));
-  }
-  return texts;
+  return ShortMixAs<std::string>();
+}
+
+std::vector<std::u16string> ShortMixUtf16() {
+  return ShortMixAs<std::u16string>();
+}
+
+std::vector<std::u32string> ShortMixUtf32() {
+  return ShortMixAs<std::u32string>();
 }
 
 TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
@@ -70,20 +90,19 @@ TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
   TextPool pool;
   pool.digits = digits;
   for (std::size_t text = 0; text < textCount; ++text) {
-    const std::size_t start = pool.units.size();
-    pool.starts.push_back(start);
-    pool.units.push_back(L'0');
-    pool.units.push_back(L'x');
+    std::wstring wide = L"0x";
     std::uint32_t value = 0;
     for (std::size_t index = 0; index < digits; ++index) {
       random = random * 1664525u + 1013904223u;
       const wchar_t digit = digitSet[(random >> 16) % digitSetSize];
-      pool.units.push_back(digit);
+      wide.push_back(digit);
       value = (value << 4) | DigitValue(digit);
     }
-    pool.units.push_back(L'\0');
     pool.expected.push_back(static_cast<std::int32_t>(value));
-    pool.narrow.push_back(NarrowWithoutPrefix(std::wstring_view(&pool.units[start], digits + 2)));
+    pool.narrow.push_back(Converted<std::string>(wide));
+    pool.utf16.push_back(Converted<std::u16string>(wide));
+    pool.utf32.push_back(Converted<std::u32string>(wide));
+    pool.wide.push_back(std::move(wide));
   }
   return pool;
 }

@@ -31,22 +31,28 @@ std::int32_t CopyFloor(const wchar_t* text);
 // wcstoul of the C library in use, base 16, as a signed 32-bit result.
 std::int32_t WithWcstoul(const wchar_t* text);
 
-// std::from_chars, base 16, on narrow digits without a prefix, which it does not read. Returns the
-// value, or 0 when it does not fit 32 bits; `digitsRead` tells how far the scan went.
-std::int32_t WithFromChars(std::string_view digits, std::size_t& digitsRead);
+// std::from_chars, base 16, on narrow text: the caller skips a "0x" or "0X" first, which
+// from_chars does not read, as a caller of it must. Returns the value, or 0 when it does not fit
+// 32 bits; `digitsRead` tells how many digits the scan read.
+std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead);
 
-// The short mix as narrow digits without their prefixes, for from_chars.
+// The short mix as wide units, as bytes (what ParseHexNumberEx8 and from_chars read), as UTF-16
+// and as UTF-32, prefixes included.
+std::vector<std::wstring> ShortMixWide();
 std::vector<std::string> ShortMixNarrow();
+std::vector<std::u16string> ShortMixUtf16();
+std::vector<std::u32string> ShortMixUtf32();
 
-// Long texts of one length: "0x" and `digits` pseudo-random hex digits in both letter cases, each
-// text zero-terminated, one after another. The pool holds at least `poolDigits` digits in all, so
-// that branch predictors cannot learn the digits by heart over the repetitions.
+// Long texts of one length: "0x" and `digits` pseudo-random hex digits in both letter cases, in
+// each unit type. The pool holds at least `poolDigits` digits in all, so that branch predictors
+// cannot learn the digits by heart over the repetitions.
 struct TextPool {
   std::size_t digits = 0;
-  std::vector<wchar_t> units;          // the texts one after another, each with its terminator
-  std::vector<std::size_t> starts;     // where each text begins in `units`
   std::vector<std::int32_t> expected;  // each text's value (its low 32 bits), worked out apart
-  std::vector<std::string> narrow;     // each text's digits, narrow and without the prefix
+  std::vector<std::wstring> wide;      // each text as wide units, prefix included
+  std::vector<std::string> narrow;     // each text as bytes, prefix included
+  std::vector<std::u16string> utf16;   // each text as UTF-16, prefix included
+  std::vector<std::u32string> utf32;   // each text as UTF-32, prefix included
 };
 
 inline constexpr std::size_t kPoolDigits = std::size_t{1} << 18;

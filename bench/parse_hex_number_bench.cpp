@@ -1,14 +1,13 @@
 // Measures ParseHexNumber beside the copy floor (the cost of the one heap copy that it makes),
-// ParseHexNumberEx (which reads in place), the C library's wcstoul and <charconv>'s from_chars: on
-// a mix of short texts, reported per text, and on long texts of pseudo-random digits, reported per
-// digit.
+// ParseHexNumberEx and its family ParseHexNumberEx8, Ex16 and Ex32 (which read in place), the C
+// library's wcstoul and <charconv>'s from_chars on the same bytes as ParseHexNumberEx8: on a mix
+// of short texts, reported per text, and on long texts of pseudo-random digits, reported per digit.
 #include <hexconv/parse_hex_number.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench_texts.h"
@@ -51,24 +50,27 @@ void ShortMix_Wide(benchmark::State& state) {
   ReportTextsPerIteration(state);
 }
 
-// ParseHexNumberEx on the same texts, each with its length, as a std::wstring_view holds it.
-void ShortMix_ParseHexNumberEx(benchmark::State& state) {
-  std::vector<std::wstring_view> texts;
-  for (const hexbench::ShortText& text : kShortMix) {
-    texts.emplace_back(text.wide);
-    if (ParseHexNumberEx(texts.back().data(), texts.back().size()).value != text.expected) {
+// ParseHexNumberEx or one of its family on the short mix in its unit type, each text with its
+// length, as a string or a view holds it.
+template <typename Text, std::vector<Text> (*kMakeTexts)(),
+          HexParseResult (*Parse)(const typename Text::value_type*, std::size_t)>
+void ShortMix_Counted(benchmark::State& state) {
+  const std::vector<Text> texts = kMakeTexts();
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    if (Parse(texts[index].data(), texts[index].size()).value != kShortMix[index].expected) {
       state.SkipWithError("wrong result");
       return;
     }
   }
   for (auto _ : state) {
-    for (const std::wstring_view text : texts) {
-      benchmark::DoNotOptimize(ParseHexNumberEx(text.data(), text.size()));
+    for (const Text& text : texts) {
+      benchmark::DoNotOptimize(Parse(text.data(), text.size()));
     }
   }
   ReportTextsPerIteration(state);
 }
 
+// from_chars on the bytes that ParseHexNumberEx8 reads, the prefix skipped by the caller.
 void ShortMix_FromChars(benchmark::State& state) {
   const std::vector<std::string> narrow = hexbench::ShortMixNarrow();
   std::size_t digitsRead = 0;
@@ -90,8 +92,8 @@ template <std::int32_t (*Parse)(const wchar_t*), bool kCheckValues>
 void LongText_Wide(benchmark::State& state) {
   const TextPool pool = hexbench::MakePool(static_cast<std::size_t>(state.range(0)));
   if (kCheckValues) {
-    for (std::size_t text = 0; text < pool.starts.size(); ++text) {
-      if (Parse(&pool.units[pool.starts[text]]) != pool.expected[text]) {
+    for (std::size_t text = 0; text < pool.wide.size(); ++text) {
+      if (Parse(pool.wide[text].c_str()) != pool.expected[text]) {
         state.SkipWithError("wrong result");
         return;
       }
@@ -99,18 +101,20 @@ void LongText_Wide(benchmark::State& state) {
   }
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Parse(&pool.units[pool.starts[next]]));
-    next = next + 1 == pool.starts.size() ? 0 : next + 1;
+    benchmark::DoNotOptimize(Parse(pool.wide[next].c_str()));
+    next = next + 1 == pool.wide.size() ? 0 : next + 1;
   }
   ReportDigitsPerIteration(state, pool.digits);
 }
 
-// Each text of the pool is "0x" and its digits; ParseHexNumberEx is given that length.
-void LongText_ParseHexNumberEx(benchmark::State& state) {
+// ParseHexNumberEx or one of its family on the pool's texts in its unit type, "0x" and the digits.
+template <typename Text, std::vector<Text> TextPool::*kTexts,
+          HexParseResult (*Parse)(const typename Text::value_type*, std::size_t)>
+void LongText_Counted(benchmark::State& state) {
   const TextPool pool = hexbench::MakePool(static_cast<std::size_t>(state.range(0)));
-  const std::size_t length = 2 + pool.digits;
-  for (std::size_t text = 0; text < pool.starts.size(); ++text) {
-    const HexParseResult read = ParseHexNumberEx(&pool.units[pool.starts[text]], length);
+  const std::vector<Text>& texts = pool.*kTexts;
+  for (std::size_t text = 0; text < texts.size(); ++text) {
+    const HexParseResult read = Parse(texts[text].data(), texts[text].size());
     if (read.value != pool.expected[text] || read.digits != pool.digits) {
       state.SkipWithError("wrong result");
       return;
@@ -118,8 +122,8 @@ void LongText_ParseHexNumberEx(benchmark::State& state) {
   }
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ParseHexNumberEx(&pool.units[pool.starts[next]], length));
-    next = next + 1 == pool.starts.size() ? 0 : next + 1;
+    benchmark::DoNotOptimize(Parse(texts[next].data(), texts[next].size()));
+    next = next + 1 == texts.size() ? 0 : next + 1;
   }
   ReportDigitsPerIteration(state, pool.digits);
 }
@@ -158,7 +162,18 @@ void LongTextLengths(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_TEMPLATE(ShortMix_Wide, ParseHexNumber, true)
     ->Name("ShortMix_ParseHexNumber")
     ->UseRealTime();
-BENCHMARK(ShortMix_ParseHexNumberEx)->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Counted, std::wstring, hexbench::ShortMixWide, ParseHexNumberEx)
+    ->Name("ShortMix_ParseHexNumberEx")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Counted, std::string, hexbench::ShortMixNarrow, ParseHexNumberEx8)
+    ->Name("ShortMix_ParseHexNumberEx8")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Counted, std::u16string, hexbench::ShortMixUtf16, ParseHexNumberEx16)
+    ->Name("ShortMix_ParseHexNumberEx16")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Counted, std::u32string, hexbench::ShortMixUtf32, ParseHexNumberEx32)
+    ->Name("ShortMix_ParseHexNumberEx32")
+    ->UseRealTime();
 BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::CopyFloor, false)
     ->Name("ShortMix_CopyFloor")
     ->UseRealTime();
@@ -169,7 +184,18 @@ BENCHMARK(ShortMix_FromChars)->UseRealTime();
 BENCHMARK_TEMPLATE(LongText_Wide, ParseHexNumber, true)
     ->Name("LongText_ParseHexNumber")
     ->Apply(LongTextLengths);
-BENCHMARK(LongText_ParseHexNumberEx)->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::wstring, &TextPool::wide, ParseHexNumberEx)
+    ->Name("LongText_ParseHexNumberEx")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::string, &TextPool::narrow, ParseHexNumberEx8)
+    ->Name("LongText_ParseHexNumberEx8")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::u16string, &TextPool::utf16, ParseHexNumberEx16)
+    ->Name("LongText_ParseHexNumberEx16")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::u32string, &TextPool::utf32, ParseHexNumberEx32)
+    ->Name("LongText_ParseHexNumberEx32")
+    ->Apply(LongTextLengths);
 BENCHMARK_TEMPLATE(LongText_Wide, hexbench::CopyFloor, false)
     ->Name("LongText_CopyFloor")
     ->Apply(LongTextLengths);

@@ -6,8 +6,12 @@ Usage: parse_hex_number_bench --benchmark_format=json ... | summarize.py [--svg 
 
 The run may come from Linux or from the Windows build. With repetitions, the medians are used;
 a run of one repetition is read as it is. --svg writes a log-log plot of the cost per call against
-the text's length for ParseHexNumber, ParseHexNumberEx, the copy floor, wcstoul and from_chars
-(needs matplotlib, Debian's python3-matplotlib).
+the text's length for ParseHexNumber, ParseHexNumberEx and its family ParseHexNumberEx8, Ex16 and
+Ex32, the copy floor, wcstoul and from_chars (needs matplotlib, Debian's python3-matplotlib).
+
+from_chars reads the same bytes as ParseHexNumberEx8, the caller skipping the prefix; it is the
+yardstick of every form that reads in place, ParseHexNumberEx16 and Ex32 against it on the narrow
+copy of their text.
 
 Exits non-zero, saying which, when a benchmark reported an error or a series that the ratios need
 is missing.
@@ -16,11 +20,15 @@ import argparse
 import json
 import sys
 
-SHORT_SERIES = ["ParseHexNumber", "ParseHexNumberEx", "CopyFloor", "Wcstoul", "FromChars"]
-LONG_SERIES = ["ParseHexNumber", "ParseHexNumberEx", "CopyFloor", "Wcstoul", "FromChars"]
+IN_PLACE = ["ParseHexNumberEx", "ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx32"]
+SHORT_SERIES = ["ParseHexNumber", *IN_PLACE, "CopyFloor", "Wcstoul", "FromChars"]
+LONG_SERIES = SHORT_SERIES
 LABELS = {
     "ParseHexNumber": "ParseHexNumber",
-    "ParseHexNumberEx": "ParseHexNumberEx (in place)",
+    "ParseHexNumberEx": "ParseHexNumberEx (wchar_t, in place)",
+    "ParseHexNumberEx8": "ParseHexNumberEx8 (bytes)",
+    "ParseHexNumberEx16": "ParseHexNumberEx16 (UTF-16)",
+    "ParseHexNumberEx32": "ParseHexNumberEx32 (UTF-32)",
     "CopyFloor": "copy floor",
     "Wcstoul": "wcstoul",
     "FromChars": "from_chars (narrow)",
@@ -134,27 +142,32 @@ def main() -> None:
     print("Short mix, ns per text:")
     short = {name: ns_per_text(name) for name in SHORT_SERIES}
     for name in SHORT_SERIES:
-        print(f"  {name:<17}{short[name]:8.2f}")
+        print(f"  {name:<19}{short[name]:8.2f}")
     parse = short["ParseHexNumber"]
     print(f"  ParseHexNumber / copy floor    {parse / short['CopyFloor']:.2f}")
     print(f"  ParseHexNumber / wcstoul       {parse / short['Wcstoul']:.2f}")
     print(f"  ParseHexNumber / from_chars    {parse / short['FromChars']:.2f}")
-    print(f"  ParseHexNumberEx / from_chars  {short['ParseHexNumberEx'] / short['FromChars']:.2f}")
+    for name in IN_PLACE:
+        print(f"  {name + ' / from_chars':<30} {short[name] / short['FromChars']:.2f}")
 
     print("Long texts, ns per digit:")
     lengths = sorted({int(name.split("/")[1]) for name in results if name.startswith("LongText_ParseHexNumber/")})
-    print("  digits  " + "".join(f"{name:>17}" for name in LONG_SERIES) + "   / from_chars: ParseHexNumber, Ex")
+    short_names = {name: name.replace("ParseHexNumber", "Parse") for name in LONG_SERIES}
+    print("  digits" + "".join(f"{short_names[name]:>11}" for name in LONG_SERIES))
     for digits in lengths:
         row = {name: ns_per_digit(name, digits) for name in LONG_SERIES}
-        cells = "".join(f"{value:17.3f}" if value is not None else f"{'-':>17}" for value in row.values())
-        ratios = []
-        for name in ("ParseHexNumber", "ParseHexNumberEx"):
-            if row[name] is not None and row["FromChars"] is not None:
-                ratios.append(f"{row[name] / row['FromChars']:.2f}")
-            else:
-                ratios.append("-")
-        print(f"  {digits:>6}  {cells}  {ratios[0]:>8} {ratios[1]:>5}")
-    for name in ("ParseHexNumber", "ParseHexNumberEx"):
+        cells = "".join(f"{value:11.3f}" if value is not None else f"{'-':>11}" for value in row.values())
+        print(f"  {digits:>6}{cells}")
+    print("  / from_chars per digit:")
+    print("  digits" + "".join(f"{short_names[name]:>11}" for name in ["ParseHexNumber", *IN_PLACE]))
+    for digits in lengths:
+        row = {name: ns_per_digit(name, digits) for name in ["ParseHexNumber", *IN_PLACE, "FromChars"]}
+        cells = "".join(
+            f"{row[name] / row['FromChars']:11.2f}" if row[name] is not None and row["FromChars"] else f"{'-':>11}"
+            for name in ["ParseHexNumber", *IN_PLACE]
+        )
+        print(f"  {digits:>6}{cells}")
+    for name in ["ParseHexNumber", *IN_PLACE]:
         ratio = ns_per_digit(name, RATIO_DIGITS) / ns_per_digit("FromChars", RATIO_DIGITS)
         print(f"  at {RATIO_DIGITS} digits, {name} / from_chars per digit  {ratio:.2f}")
 
