@@ -51,7 +51,7 @@ Text Converted(std::wstring_view wide) {
 template <typename Text>
 std::vector<Text> ShortMixAs() {
   std::vector<Text> texts;
-  for (const ShortText& text : kShortMix) {
+  for (const ShortText& text : ShortMix) {
     texts.push_back(Converted<Text>(text.wide));
   }
   return texts;

@@ -17,11 +17,11 @@ struct ShortText {
 };
 
 // The program's four samples, eight digits, a stop character and a lone zero.
-inline constexpr ShortText kShortMix[] = {
+inline constexpr ShortText ShortMix[] = {
     {L"0xFFFF", 65535},        {L"0xabcd", 43981},          {L"ffff", 65535}, {L"ABCD", 43981},
     {L"7FFFFFFF", 2147483647}, {L"0xDEADBEEF", -559038737}, {L"12G4", 18},    {L"0", 0},
 };
-inline constexpr std::size_t kShortMixSize = std::size(kShortMix);
+inline constexpr std::size_t ShortMixSize = std::size(ShortMix);
 
 // The least that one heap copy of `text` costs: wcslen, malloc of the units and the terminator,
 // memcpy and free, with nothing else. Returns a unit read back from the copy, so that the compiler
@@ -55,9 +55,9 @@ struct TextPool {
   std::vector<std::u32string> utf32;   // each text as UTF-32, prefix included
 };
 
-inline constexpr std::size_t kPoolDigits = std::size_t{1} << 18;
+inline constexpr std::size_t PoolDigits = std::size_t{1} << 18;
 
-TextPool MakePool(std::size_t digits, std::size_t poolDigits = kPoolDigits);
+TextPool MakePool(std::size_t digits, std::size_t poolDigits = PoolDigits);
 
 }  // namespace hexbench
 

@@ -14,13 +14,13 @@
 
 namespace {
 
-using hexbench::kShortMix;
-using hexbench::kShortMixSize;
+using hexbench::ShortMix;
+using hexbench::ShortMixSize;
 using hexbench::TextPool;
 
 void ReportTextsPerIteration(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(kShortMixSize));
+                          static_cast<std::int64_t>(ShortMixSize));
 }
 
 void ReportDigitsPerIteration(benchmark::State& state, std::size_t digits) {
@@ -32,10 +32,10 @@ void ReportDigitsPerIteration(benchmark::State& state, std::size_t digits) {
 // The parser is a template argument rather than a function pointer, so that each one is called
 // directly, as a user would call it. The copy floor is checked only for running: its result is a
 // unit of the copy, not a value.
-template <std::int32_t (*Parse)(const wchar_t*), bool kCheckValues>
+template <std::int32_t (*Parse)(const wchar_t*), bool CheckValues>
 void ShortMix_Wide(benchmark::State& state) {
-  if (kCheckValues) {
-    for (const hexbench::ShortText& text : kShortMix) {
+  if (CheckValues) {
+    for (const hexbench::ShortText& text : ShortMix) {
       if (Parse(text.wide) != text.expected) {
         state.SkipWithError("wrong result");
         return;
@@ -43,7 +43,7 @@ void ShortMix_Wide(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    for (const hexbench::ShortText& text : kShortMix) {
+    for (const hexbench::ShortText& text : ShortMix) {
       benchmark::DoNotOptimize(Parse(text.wide));
     }
   }
@@ -52,12 +52,12 @@ void ShortMix_Wide(benchmark::State& state) {
 
 // ParseHexNumberEx or one of its family on the short mix in its unit type, each text with its
 // length, as a string or a view holds it.
-template <typename Text, std::vector<Text> (*kMakeTexts)(),
+template <typename Text, std::vector<Text> (*MakeTexts)(),
           HexParseResult (*Parse)(const typename Text::value_type*, std::size_t)>
 void ShortMix_Counted(benchmark::State& state) {
-  const std::vector<Text> texts = kMakeTexts();
+  const std::vector<Text> texts = MakeTexts();
   for (std::size_t index = 0; index < texts.size(); ++index) {
-    if (Parse(texts[index].data(), texts[index].size()).value != kShortMix[index].expected) {
+    if (Parse(texts[index].data(), texts[index].size()).value != ShortMix[index].expected) {
       state.SkipWithError("wrong result");
       return;
     }
@@ -75,7 +75,7 @@ void ShortMix_FromChars(benchmark::State& state) {
   const std::vector<std::string> narrow = hexbench::ShortMixNarrow();
   std::size_t digitsRead = 0;
   for (std::size_t index = 0; index < narrow.size(); ++index) {
-    if (hexbench::WithFromChars(narrow[index], digitsRead) != kShortMix[index].expected) {
+    if (hexbench::WithFromChars(narrow[index], digitsRead) != ShortMix[index].expected) {
       state.SkipWithError("wrong result");
       return;
     }
@@ -88,10 +88,10 @@ void ShortMix_FromChars(benchmark::State& state) {
   ReportTextsPerIteration(state);
 }
 
-template <std::int32_t (*Parse)(const wchar_t*), bool kCheckValues>
+template <std::int32_t (*Parse)(const wchar_t*), bool CheckValues>
 void LongText_Wide(benchmark::State& state) {
   const TextPool pool = hexbench::MakePool(static_cast<std::size_t>(state.range(0)));
-  if (kCheckValues) {
+  if (CheckValues) {
     for (std::size_t text = 0; text < pool.wide.size(); ++text) {
       if (Parse(pool.wide[text].c_str()) != pool.expected[text]) {
         state.SkipWithError("wrong result");
@@ -108,11 +108,11 @@ void LongText_Wide(benchmark::State& state) {
 }
 
 // ParseHexNumberEx or one of its family on the pool's texts in its unit type, "0x" and the digits.
-template <typename Text, std::vector<Text> TextPool::*kTexts,
+template <typename Text, std::vector<Text> TextPool::*Texts,
           HexParseResult (*Parse)(const typename Text::value_type*, std::size_t)>
 void LongText_Counted(benchmark::State& state) {
   const TextPool pool = hexbench::MakePool(static_cast<std::size_t>(state.range(0)));
-  const std::vector<Text>& texts = pool.*kTexts;
+  const std::vector<Text>& texts = pool.*Texts;
   for (std::size_t text = 0; text < texts.size(); ++text) {
     const HexParseResult read = Parse(texts[text].data(), texts[text].size());
     if (read.value != pool.expected[text] || read.digits != pool.digits) {

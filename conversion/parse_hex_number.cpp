@@ -25,9 +25,9 @@ struct HexDigitEntry {
   std::int32_t value;
 };
 
-constexpr std::size_t kHexDigitCount = 16;
+constexpr std::size_t HexDigitCount = 16;
 
-constexpr HexDigitEntry kDigitTable[kHexDigitCount] = {
+constexpr HexDigitEntry DigitTable[HexDigitCount] = {
     {u'0', 0}, {u'1', 1}, {u'2', 2},  {u'3', 3},  {u'4', 4},  {u'5', 5},  {u'6', 6},  {u'7', 7},
     {u'8', 8}, {u'9', 9}, {u'A', 10}, {u'B', 11}, {u'C', 12}, {u'D', 13}, {u'E', 14}, {u'F', 15},
 };
@@ -46,26 +46,26 @@ constexpr std::uint32_t CodeOf(Unit unit) {
 template <typename Unit>
 constexpr Unit UpperCaseAscii(Unit unit) {
   using Code = std::make_unsigned_t<Unit>;
-  constexpr Code kCaseDifference = 'a' - 'A';
+  constexpr Code CaseDifference = 'a' - 'A';
   const auto code = static_cast<Code>(unit);
   const bool isLowerCase = static_cast<Code>(code - Code{'a'}) <= Code{'z' - 'a'};
-  return static_cast<Unit>(code - (isLowerCase ? kCaseDifference : Code{0}));
+  return static_cast<Unit>(code - (isLowerCase ? CaseDifference : Code{0}));
 }
 
-// The answer of a digit: its value, or kNoDigit. kNoDigit is a bit of its own above every digit's
+// The answer of a digit: its value, or NoDigit. NoDigit is a bit of its own above every digit's
 // value, so the answers for several units ORed together show whether any of them is no digit.
-constexpr std::uint32_t kNoDigit = 16;
+constexpr std::uint32_t NoDigit = 16;
 
 // The table's own search, the definition that every faster form must agree with: from the first
-// entry on, the value of the first entry whose character equals the folded code, or kNoDigit.
+// entry on, the value of the first entry whose character equals the folded code, or NoDigit.
 constexpr std::uint32_t SearchDigitTable(std::uint32_t code) {
   const std::uint32_t folded = UpperCaseAscii(code);
-  for (const HexDigitEntry& entry : kDigitTable) {
+  for (const HexDigitEntry& entry : DigitTable) {
     if (folded == std::uint32_t{entry.character}) {
       return static_cast<std::uint32_t>(entry.value);
     }
   }
-  return kNoDigit;
+  return NoDigit;
 }
 
 // The scan's two forms of the table, worked out or checked when the library is compiled:
@@ -76,51 +76,51 @@ constexpr std::uint32_t SearchDigitTable(std::uint32_t code) {
 // - For sixteen units at once, range tests on bytes: '0'-'9', or with the case bit set, 'a'-'f'
 //   (setting it maps 'A'-'F' there). Every unit outside 0-0x7F reaches them as a byte of 0x7F or
 //   above, which they must reject.
-constexpr std::uint32_t kLastByte = 0xFF;
+constexpr std::uint32_t LastByte = 0xFF;
 
-struct DigitLookup {
-  unsigned char digitOf[kLastByte + 1];
+struct DigitLookupArray {
+  unsigned char digitOf[LastByte + 1];
 };
-static_assert(kNoDigit <= UCHAR_MAX, "every answer, kNoDigit included, fits the lookup");
+static_assert(NoDigit <= UCHAR_MAX, "every answer, NoDigit included, fits the lookup");
 
-constexpr DigitLookup MakeDigitLookup() {
-  DigitLookup lookup{};
-  for (std::uint32_t code = 0; code <= kLastByte; ++code) {
+constexpr DigitLookupArray MakeDigitLookup() {
+  DigitLookupArray lookup{};
+  for (std::uint32_t code = 0; code <= LastByte; ++code) {
     lookup.digitOf[code] = static_cast<unsigned char>(SearchDigitTable(code));
   }
   return lookup;
 }
 
-constexpr DigitLookup kDigitLookup = MakeDigitLookup();
+constexpr DigitLookupArray DigitLookup = MakeDigitLookup();
 
-constexpr std::uint32_t kDecimalFirst = '0';
-constexpr std::uint32_t kDecimalCount = 10;
-constexpr std::uint32_t kLetterFirst = 'a';
-constexpr std::uint32_t kLetterCount = 6;
-constexpr std::uint32_t kCaseBit = 'a' - 'A';
+constexpr std::uint32_t DecimalFirst = '0';
+constexpr std::uint32_t DecimalCount = 10;
+constexpr std::uint32_t LetterFirst = 'a';
+constexpr std::uint32_t LetterCount = 6;
+constexpr std::uint32_t CaseBit = 'a' - 'A';
 
 constexpr bool ByteInDigitRanges(std::uint32_t byte) {
-  return byte - kDecimalFirst < kDecimalCount || (byte | kCaseBit) - kLetterFirst < kLetterCount;
+  return byte - DecimalFirst < DecimalCount || (byte | CaseBit) - LetterFirst < LetterCount;
 }
 
-// The proof: kNoDigit is one bit above every value, every character lies below the last byte
+// The proof: NoDigit is one bit above every value, every character lies below the last byte
 // (which is no digit, as no larger code is), and the lookup and the range tests give the search's
 // answer for every byte.
 constexpr bool DerivedFormsMatchTheTable() {
-  if ((kNoDigit & (kNoDigit - 1)) != 0) {
+  if ((NoDigit & (NoDigit - 1)) != 0) {
     return false;
   }
-  for (const HexDigitEntry& entry : kDigitTable) {
-    if (entry.character >= kLastByte || entry.value < 0 ||
-        static_cast<std::uint32_t>(entry.value) >= kNoDigit) {
+  for (const HexDigitEntry& entry : DigitTable) {
+    if (entry.character >= LastByte || entry.value < 0 ||
+        static_cast<std::uint32_t>(entry.value) >= NoDigit) {
       return false;
     }
   }
-  for (std::uint32_t code = 0; code <= kLastByte; ++code) {
-    if (kDigitLookup.digitOf[code] != SearchDigitTable(code)) {
+  for (std::uint32_t code = 0; code <= LastByte; ++code) {
+    if (DigitLookup.digitOf[code] != SearchDigitTable(code)) {
       return false;
     }
-    if (ByteInDigitRanges(code) != (SearchDigitTable(code) != kNoDigit)) {
+    if (ByteInDigitRanges(code) != (SearchDigitTable(code) != NoDigit)) {
       return false;
     }
   }
@@ -129,13 +129,13 @@ constexpr bool DerivedFormsMatchTheTable() {
 static_assert(DerivedFormsMatchTheTable(),
               "the lookup and the range tests give the digit table's answers");
 
-// The search's answer for any code: from the lookup, or kNoDigit above the last byte.
+// The search's answer for any code: from the lookup, or NoDigit above the last byte.
 constexpr std::uint32_t DigitOf(std::uint32_t code) {
-  return code <= kLastByte ? kDigitLookup.digitOf[code] : kNoDigit;
+  return code <= LastByte ? DigitLookup.digitOf[code] : NoDigit;
 }
 
 // Each digit shifts the value four bits up, so a digit followed by eight more has left the 32 bits.
-constexpr std::size_t kDigitsThatFit = 8;
+constexpr std::size_t DigitsThatFit = 8;
 
 // "0x" or "0X" is skipped once, at the start only, and only with a second unit there to read.
 template <typename Unit>
@@ -146,7 +146,7 @@ std::size_t PrefixLength(const Unit* text, std::size_t length) {
 }
 
 #ifdef HEXCONV_SCAN_WITH_SSE2
-constexpr std::size_t kVectorUnits = 16;
+constexpr std::size_t VectorUnits = 16;
 
 // Sixteen units as sixteen bytes. Bytes are loaded as they are; wider units are packed with
 // signed saturation, once for 16 bits and twice for 32, so that a unit from 0 to 0x7F stays itself
@@ -180,9 +180,9 @@ __m128i BytesInRange(__m128i bytes, std::uint32_t first, std::uint32_t count) {
 
 // ByteInDigitRanges on sixteen bytes at once.
 bool AllAreDigits(__m128i bytes) {
-  const __m128i caseSet = _mm_or_si128(bytes, _mm_set1_epi8(static_cast<char>(kCaseBit)));
-  const __m128i digits = _mm_or_si128(BytesInRange(bytes, kDecimalFirst, kDecimalCount),
-                                      BytesInRange(caseSet, kLetterFirst, kLetterCount));
+  const __m128i caseSet = _mm_or_si128(bytes, _mm_set1_epi8(static_cast<char>(CaseBit)));
+  const __m128i digits = _mm_or_si128(BytesInRange(bytes, DecimalFirst, DecimalCount),
+                                      BytesInRange(caseSet, LetterFirst, LetterCount));
   return _mm_movemask_epi8(digits) == 0xFFFF;
 }
 
@@ -191,9 +191,9 @@ bool AllAreDigits(__m128i bytes) {
 template <typename Unit>
 std::size_t SkipDigitVectors(const Unit* text, std::size_t first, std::size_t length) {
   std::size_t skipped = 0;
-  while (length - first - skipped >= kVectorUnits &&
+  while (length - first - skipped >= VectorUnits &&
          AllAreDigits(LoadVector(text + first + skipped))) {
-    skipped += kVectorUnits;
+    skipped += VectorUnits;
   }
   return skipped;
 }
@@ -209,7 +209,7 @@ constexpr std::size_t SkipDigitVectors(const Unit* /*text*/, std::size_t /*first
 // Only the last eight digits shape the value, so after `skipped` digits the portable form starts
 // eight digits back and builds the value from there.
 constexpr std::size_t LastEightStart(std::size_t skipped) {
-  return skipped >= kDigitsThatFit ? skipped - kDigitsThatFit : 0;
+  return skipped >= DigitsThatFit ? skipped - DigitsThatFit : 0;
 }
 
 // Where a run of digits ends, and the low 32 bits of its value.
@@ -230,19 +230,19 @@ DigitRun ReadDigits(const Unit* text, std::size_t position, std::size_t length) 
   for (; length - position >= 2; position += 2) {
     const std::uint32_t firstCode = CodeOf(text[position]);
     const std::uint32_t secondCode = CodeOf(text[position + 1]);
-    if ((firstCode | secondCode) > kLastByte) {
+    if ((firstCode | secondCode) > LastByte) {
       break;
     }
-    const std::uint32_t first = kDigitLookup.digitOf[firstCode];
-    const std::uint32_t second = kDigitLookup.digitOf[secondCode];
-    if (((first | second) & kNoDigit) != 0) {
+    const std::uint32_t first = DigitLookup.digitOf[firstCode];
+    const std::uint32_t second = DigitLookup.digitOf[secondCode];
+    if (((first | second) & NoDigit) != 0) {
       break;
     }
     bits = (bits << 8) | (first << 4) | second;
   }
   for (; position < length; ++position) {
     const std::uint32_t digit = DigitOf(CodeOf(text[position]));
-    if (digit == kNoDigit) {
+    if (digit == NoDigit) {
       break;
     }
     bits = (bits << 4) | digit;
@@ -263,11 +263,11 @@ std::size_t LeadingZeroCount(const Unit* text, std::size_t first, std::size_t en
 // Reads a 32-bit pattern as two's complement without relying on implementation-defined
 // conversions.
 std::int32_t AsSigned32(std::uint32_t bits) {
-  constexpr std::uint32_t kSignBit = 0x80000000u;
-  if (bits < kSignBit) {
+  constexpr std::uint32_t SignBit = 0x80000000u;
+  if (bits < SignBit) {
     return static_cast<std::int32_t>(bits);
   }
-  return static_cast<std::int32_t>(bits - kSignBit) + INT32_MIN;
+  return static_cast<std::int32_t>(bits - SignBit) + INT32_MIN;
 }
 
 // The one reader of every public function, over any unit type: the prefix, the vectors of digits
@@ -280,8 +280,8 @@ inline HexParseResult ReadHexText(const Unit* text, std::size_t length) {
   const std::size_t skipped = SkipDigitVectors(text, digitsStart, length);
   const DigitRun run = ReadDigits(text, digitsStart + LastEightStart(skipped), length);
   const std::size_t digits = run.end - digitsStart;
-  const bool overflow = digits > kDigitsThatFit &&
-                        digits - LeadingZeroCount(text, digitsStart, run.end) > kDigitsThatFit;
+  const bool overflow = digits > DigitsThatFit &&
+                        digits - LeadingZeroCount(text, digitsStart, run.end) > DigitsThatFit;
   return {AsSigned32(run.bits), overflow, digits, run.end};
 }
 

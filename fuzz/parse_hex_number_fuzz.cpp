@@ -29,18 +29,18 @@ using Codes = std::vector<std::uint32_t>;
 
 // The codes of the input, zero codes included.
 Codes CodesFrom(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kCodeBytes = 4;
+  constexpr std::size_t CodeBytes = 4;
   Codes codes;
   std::size_t at = 0;
   while (at < size) {
     const std::uint8_t byte = data[at++];
     std::uint32_t code = byte;
-    if (byte >= 0xF0 && size - at >= kCodeBytes) {
+    if (byte >= 0xF0 && size - at >= CodeBytes) {
       code = 0;
-      for (std::size_t place = 0; place < kCodeBytes; ++place) {
+      for (std::size_t place = 0; place < CodeBytes; ++place) {
         code |= std::uint32_t{data[at + place]} << (8 * place);
       }
-      at += kCodeBytes;
+      at += CodeBytes;
     }
     codes.push_back(code);
   }

@@ -72,11 +72,11 @@ void PrintTo(const Form& form, std::ostream* out) {
   *out << form.name;
 }
 
-constexpr std::uint32_t kWideMax = std::numeric_limits<std::make_unsigned_t<wchar_t>>::max();
+constexpr std::uint32_t WideMax = std::numeric_limits<std::make_unsigned_t<wchar_t>>::max();
 
-const Form kForms[] = {
-    {"ParseHexNumber", kWideMax, true, ReadTerminated},
-    {"ParseHexNumberEx", kWideMax, false, ReadFromHeap<wchar_t, ParseHexNumberEx>},
+const Form Forms[] = {
+    {"ParseHexNumber", WideMax, true, ReadTerminated},
+    {"ParseHexNumberEx", WideMax, false, ReadFromHeap<wchar_t, ParseHexNumberEx>},
     {"ParseHexNumberEx8", 0xFF, false, ReadFromHeap<char, ParseHexNumberEx8>},
     {"ParseHexNumberEx16", 0xFFFF, false, ReadFromHeap<char16_t, ParseHexNumberEx16>},
     {"ParseHexNumberEx32", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseHexNumberEx32>},
@@ -86,7 +86,7 @@ const Form kForms[] = {
 #endif
     {"ParseHex_u16string_view", 0xFFFF, false, ReadFromHeap<char16_t, ParseView<char16_t>>},
     {"ParseHex_u32string_view", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseView<char32_t>>},
-    {"ParseHex_wstring_view", kWideMax, false, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
+    {"ParseHex_wstring_view", WideMax, false, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
 };
 
 std::string Describe(const HexParseResult& read) {
@@ -145,12 +145,12 @@ Codes ToCodes(std::string_view text) {
 
 // Digits that follow a bounded case beyond its length: zeros, which a leading-zero count that
 // runs on would take for more of the number, then letters.
-constexpr std::string_view kDigitsAfter = "0000ffff";
+constexpr std::string_view DigitsAfter = "0000ffff";
 
-// The case table that every form reads: the first `length` units of `text` (kWholeText: all of
+// The case table that every form reads: the first `length` units of `text` (WholeText: all of
 // them) and what each form must tell of them. ParseHexNumber, which tells the value alone, reads
 // them terminated.
-constexpr std::size_t kWholeText = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t WholeText = std::numeric_limits<std::size_t>::max();
 
 struct ReadCase {
   const char* name;
@@ -166,71 +166,70 @@ void PrintTo(const ReadCase& testCase, std::ostream* out) {
   *out << testCase.name;
 }
 
-const ReadCase kReadCases[] = {
-    {"LowerPrefixUpperDigits", "0xFFFF", kWholeText, 65535, false, 4, 6},
-    {"LowerPrefixLowerDigits", "0xabcd", kWholeText, 43981, false, 4, 6},
-    {"NoPrefixLowerCase", "ffff", kWholeText, 65535, false, 4, 4},
-    {"NoPrefixUpperCase", "ABCD", kWholeText, 43981, false, 4, 4},
-    {"UpperPrefixMixedCase", "0X1f", kWholeText, 31, false, 2, 4},
-    {"EveryDigitOnce", "0123456789abcdef", kWholeText, static_cast<std::int32_t>(0x89ABCDEF), true,
+const ReadCase ReadCases[] = {
+    {"LowerPrefixUpperDigits", "0xFFFF", WholeText, 65535, false, 4, 6},
+    {"LowerPrefixLowerDigits", "0xabcd", WholeText, 43981, false, 4, 6},
+    {"NoPrefixLowerCase", "ffff", WholeText, 65535, false, 4, 4},
+    {"NoPrefixUpperCase", "ABCD", WholeText, 43981, false, 4, 4},
+    {"UpperPrefixMixedCase", "0X1f", WholeText, 31, false, 2, 4},
+    {"EveryDigitOnce", "0123456789abcdef", WholeText, static_cast<std::int32_t>(0x89ABCDEF), true,
      16, 16},
-    {"Empty", "", kWholeText, 0, false, 0, 0},
-    {"BarePrefix", "0x", kWholeText, 0, false, 0, 2},
-    {"BareUpperPrefix", "0X", kWholeText, 0, false, 0, 2},
-    {"SingleZero", "0", kWholeText, 0, false, 1, 1},
-    {"SingleDigit", "7", kWholeText, 7, false, 1, 1},
-    {"ZeroThenDigit", "01", kWholeText, 1, false, 2, 2},
-    {"XWithoutZero", "x1", kWholeText, 0, false, 0, 0},
-    {"PrefixOnlyOnce", "0x0x10", kWholeText, 0, false, 1, 3},
-    {"StopsAtG", "12G4", kWholeText, 18, false, 2, 2},
-    {"StopsAtLowerG", "12g4", kWholeText, 18, false, 2, 2},
-    {"StopsAtSpaceAfterDigits", "1F 2", kWholeText, 31, false, 2, 2},
-    {"StopsAtCharacterAfterF", "FG", kWholeText, 15, false, 1, 1},
-    {"StopsAtCharacterBeforeZero", "1/", kWholeText, 1, false, 1, 1},
-    {"StopsAtCharacterAfterNine", "9:", kWholeText, 9, false, 1, 1},
-    {"StopsAtCharacterBeforeA", "A@", kWholeText, 10, false, 1, 1},
-    {"StopsAtCharacterBeforeLowerA", "a`", kWholeText, 10, false, 1, 1},
-    {"LeadingSpaceNotSkipped", " 1F", kWholeText, 0, false, 0, 0},
-    {"LeadingTabNotSkipped", "\t1F", kWholeText, 0, false, 0, 0},
-    {"MinusNotRead", "-1", kWholeText, 0, false, 0, 0},
-    {"PlusNotRead", "+1", kWholeText, 0, false, 0, 0},
-    {"SpaceAfterPrefix", "0x 1", kWholeText, 0, false, 0, 2},
-    {"LargestPositive", "7FFFFFFF", kWholeText, 2147483647, false, 8, 8},
-    {"SmallestNegative", "80000000", kWholeText, INT32_MIN, false, 8, 8},
-    {"AllBitsSet", "FFFFFFFF", kWholeText, -1, false, 8, 8},
-    {"AllBitsSetWithPrefix", "0xffffffff", kWholeText, -1, false, 8, 10},
-    {"NineDigitsHighOneDropped", "1FFFFFFFF", kWholeText, -1, true, 9, 9},
-    {"NineDigitsOnlySetBitDropped", "100000000", kWholeText, 0, true, 9, 9},
-    {"SixteenDigitsKeepLowEight", "0x123456789ABCDEF0", kWholeText,
+    {"Empty", "", WholeText, 0, false, 0, 0},
+    {"BarePrefix", "0x", WholeText, 0, false, 0, 2},
+    {"BareUpperPrefix", "0X", WholeText, 0, false, 0, 2},
+    {"SingleZero", "0", WholeText, 0, false, 1, 1},
+    {"SingleDigit", "7", WholeText, 7, false, 1, 1},
+    {"ZeroThenDigit", "01", WholeText, 1, false, 2, 2},
+    {"XWithoutZero", "x1", WholeText, 0, false, 0, 0},
+    {"PrefixOnlyOnce", "0x0x10", WholeText, 0, false, 1, 3},
+    {"StopsAtG", "12G4", WholeText, 18, false, 2, 2},
+    {"StopsAtLowerG", "12g4", WholeText, 18, false, 2, 2},
+    {"StopsAtSpaceAfterDigits", "1F 2", WholeText, 31, false, 2, 2},
+    {"StopsAtCharacterAfterF", "FG", WholeText, 15, false, 1, 1},
+    {"StopsAtCharacterBeforeZero", "1/", WholeText, 1, false, 1, 1},
+    {"StopsAtCharacterAfterNine", "9:", WholeText, 9, false, 1, 1},
+    {"StopsAtCharacterBeforeA", "A@", WholeText, 10, false, 1, 1},
+    {"StopsAtCharacterBeforeLowerA", "a`", WholeText, 10, false, 1, 1},
+    {"LeadingSpaceNotSkipped", " 1F", WholeText, 0, false, 0, 0},
+    {"LeadingTabNotSkipped", "\t1F", WholeText, 0, false, 0, 0},
+    {"MinusNotRead", "-1", WholeText, 0, false, 0, 0},
+    {"PlusNotRead", "+1", WholeText, 0, false, 0, 0},
+    {"SpaceAfterPrefix", "0x 1", WholeText, 0, false, 0, 2},
+    {"LargestPositive", "7FFFFFFF", WholeText, 2147483647, false, 8, 8},
+    {"SmallestNegative", "80000000", WholeText, INT32_MIN, false, 8, 8},
+    {"AllBitsSet", "FFFFFFFF", WholeText, -1, false, 8, 8},
+    {"AllBitsSetWithPrefix", "0xffffffff", WholeText, -1, false, 8, 10},
+    {"NineDigitsHighOneDropped", "1FFFFFFFF", WholeText, -1, true, 9, 9},
+    {"NineDigitsOnlySetBitDropped", "100000000", WholeText, 0, true, 9, 9},
+    {"SixteenDigitsKeepLowEight", "0x123456789ABCDEF0", WholeText,
      static_cast<std::int32_t>(0x9ABCDEF0), true, 16, 18},
-    {"ManyLeadingZeros", "00000000000000FF", kWholeText, 255, false, 16, 16},
-    {"LeadingZerosDoNotOverflow", "000000001", kWholeText, 1, false, 9, 9},
-    {"ManyZerosThenEightDigits", "0x0000000000000000FFFFFFFF", kWholeText, -1, false, 24, 26},
-    {"ManyZerosThenNineDigits", "0000000000000000100000000", kWholeText, 0, true, 25, 25},
+    {"ManyLeadingZeros", "00000000000000FF", WholeText, 255, false, 16, 16},
+    {"LeadingZerosDoNotOverflow", "000000001", WholeText, 1, false, 9, 9},
+    {"ManyZerosThenEightDigits", "0x0000000000000000FFFFFFFF", WholeText, -1, false, 24, 26},
+    {"ManyZerosThenNineDigits", "0000000000000000100000000", WholeText, 0, true, 25, 25},
     // All zeros to the length: the leading-zero count must stop at the run's end.
-    {"NineZeros", "000000000", kWholeText, 0, false, 9, 9},
-    {"SixteenZeros", "0000000000000000", kWholeText, 0, false, 16, 16},
-    {"SeventeenZerosAfterPrefix", "0x00000000000000000", kWholeText, 0, false, 17, 19},
-    {"ThirtyThreeZeros", "000000000000000000000000000000000", kWholeText, 0, false, 33, 33},
+    {"NineZeros", "000000000", WholeText, 0, false, 9, 9},
+    {"SixteenZeros", "0000000000000000", WholeText, 0, false, 16, 16},
+    {"SeventeenZerosAfterPrefix", "0x00000000000000000", WholeText, 0, false, 17, 19},
+    {"ThirtyThreeZeros", "000000000000000000000000000000000", WholeText, 0, false, 33, 33},
     // A zero unit is a non-digit like any other; ParseHexNumber stops there as at its terminator.
-    {"ZeroUnitEndsTheScan", "ffff\0ff"sv, kWholeText, 65535, false, 4, 4},
+    {"ZeroUnitEndsTheScan", "ffff\0ff"sv, WholeText, 65535, false, 4, 4},
     {"LengthEndsAfterThePrefix", "0x1", 2, 0, false, 0, 2},
     {"LengthEndsBeforeTheX", "0x1", 1, 0, false, 1, 1},
     {"LengthEndsInsideTheDigits", "12345678", 4, 0x1234, false, 4, 4},
     {"LengthEndsInsideAVector", "0x0123456789abcdef0123456789", 20,
      static_cast<std::int32_t>(0xABCDEF01), true, 18, 20},
-    {"LongRunStopsInsideAVector", "0123456789abcdef0123G5", kWholeText,
+    {"LongRunStopsInsideAVector", "0123456789abcdef0123G5", WholeText,
      static_cast<std::int32_t>(0xCDEF0123), true, 20, 20},
     // A repeated digit with a unit just outside a digit range inside a full vector: the vector's
     // tests must reject it although every other unit there is one digit.
-    {"SlashInAVectorOfSevens", "7777/77777777777777777777", kWholeText, 0x7777, false, 4, 4},
-    {"ColonInAVectorOfNines", "0x99999:999999999999999999", kWholeText, 0x99999, false, 5, 7},
-    {"AtInAVectorOfAs", "AAAAAA@AAAAAAAAAAAAAAAAAAA", kWholeText, 0xAAAAAA, false, 6, 6},
-    {"BacktickInAVectorOfLowerAs", "aaaaaaa`aaaaaaaaaaaaaaaaaa", kWholeText, 0xAAAAAAA, false, 7,
-     7},
-    {"GInAVectorOfFs", "FFFFFFFFFFFFFFFG", kWholeText, -1, true, 15, 15},
-    {"LowerGInAVectorOfLowerFs", "0xfgffffffffffffffffff", kWholeText, 15, false, 1, 3},
-    {"NoDigit", "G", kWholeText, 0, false, 0, 0},
+    {"SlashInAVectorOfSevens", "7777/77777777777777777777", WholeText, 0x7777, false, 4, 4},
+    {"ColonInAVectorOfNines", "0x99999:999999999999999999", WholeText, 0x99999, false, 5, 7},
+    {"AtInAVectorOfAs", "AAAAAA@AAAAAAAAAAAAAAAAAAA", WholeText, 0xAAAAAA, false, 6, 6},
+    {"BacktickInAVectorOfLowerAs", "aaaaaaa`aaaaaaaaaaaaaaaaaa", WholeText, 0xAAAAAAA, false, 7, 7},
+    {"GInAVectorOfFs", "FFFFFFFFFFFFFFFG", WholeText, -1, true, 15, 15},
+    {"LowerGInAVectorOfLowerFs", "0xfgffffffffffffffffff", WholeText, 15, false, 1, 3},
+    {"NoDigit", "G", WholeText, 0, false, 0, 0},
 };
 
 std::string ReadCaseName(const testing::TestParamInfo<ReadCase>& info) {
@@ -242,15 +241,15 @@ class ReadCaseTable : public testing::TestWithParam<ReadCase> {};
 // Every form, from exact blocks at four alignments and with digits after the length.
 TEST_P(ReadCaseTable, EveryFormTellsWhatItRead) {
   const ReadCase& testCase = GetParam();
-  const std::size_t length = testCase.length == kWholeText ? testCase.text.size() : testCase.length;
+  const std::size_t length = testCase.length == WholeText ? testCase.text.size() : testCase.length;
   const Codes read = ToCodes(testCase.text.substr(0, length));
-  const Codes withDigitsAfter = ToCodes(testCase.text) + ToCodes(kDigitsAfter);
+  const Codes withDigitsAfter = ToCodes(testCase.text) + ToCodes(DigitsAfter);
   HexParseResult expected{};
   expected.value = testCase.value;
   expected.overflow = testCase.overflow;
   expected.digits = testCase.digits;
   expected.end = testCase.end;
-  for (const Form& form : kForms) {
+  for (const Form& form : Forms) {
     for (std::size_t alignment = 0; alignment < 4; ++alignment) {
       ExpectRead(form, expected, read, length, alignment);
     }
@@ -258,14 +257,14 @@ TEST_P(ReadCaseTable, EveryFormTellsWhatItRead) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadCaseTable, testing::ValuesIn(kReadCases), ReadCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ReadCaseTable, testing::ValuesIn(ReadCases), ReadCaseName);
 
 // The case table and the reference agree, so that the sweeps, which trust the reference, check
 // what the table checks.
 TEST(Reference, GivesTheCaseTablesAnswers) {
-  for (const ReadCase& testCase : kReadCases) {
+  for (const ReadCase& testCase : ReadCases) {
     const std::size_t length =
-        testCase.length == kWholeText ? testCase.text.size() : testCase.length;
+        testCase.length == WholeText ? testCase.text.size() : testCase.length;
     const HexParseResult reference = Reference(ToCodes(testCase.text), length);
     EXPECT_EQ(reference.value, testCase.value) << testCase.name;
     EXPECT_EQ(reference.overflow, testCase.overflow) << testCase.name;
@@ -373,7 +372,7 @@ TEST_P(EveryForm, ReadsRunsOfEveryLengthToTheirStop) {
           texts.emplace_back(text, text.size());
         }
         texts.emplace_back(prefix + run, prefix.size() + runLength);
-        texts.emplace_back(prefix + run + ToCodes(kDigitsAfter), prefix.size() + runLength);
+        texts.emplace_back(prefix + run + ToCodes(DigitsAfter), prefix.size() + runLength);
         for (const auto& [text, length] : texts) {
           for (std::size_t alignment = 0; alignment < 4; ++alignment) {
             if (!ExpectRead(form, Reference(text, length), text, length, alignment) &&
@@ -398,7 +397,7 @@ TEST_P(EveryForm, LongTextKeepsTheLastEightDigits) {
   ExpectRead(GetParam(), expected, text, text.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, testing::ValuesIn(kForms), FormName);
+INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, testing::ValuesIn(Forms), FormName);
 
 // A caller whose text is empty may pass a null pointer, as an empty view holds.
 TEST(ParseHexNumberEx, IgnoresANullTextOfLengthZero) {
