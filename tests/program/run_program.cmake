@@ -12,7 +12,8 @@
 #   STDBUF           optional path of coreutils' stdbuf, to start the program with its standard
 #                    output unbuffered
 #   EXPECTED_STATUS  exit status expected (default 0)
-#   EXPECTED_STDERR  text standard error must contain; when unset, standard error must be empty
+#   EXPECTED_STDERR  the one line standard error must hold, exactly, ended by LF or CR LF (the C
+#                    runtime's text mode chooses); when unset, standard error must be empty
 #   WORK_DIR         folder for the captured output
 
 if(NOT DEFINED EXPECTED_STATUS)
@@ -51,9 +52,10 @@ if(NOT status STREQUAL "${EXPECTED_STATUS}")
 endif()
 
 if(DEFINED EXPECTED_STDERR)
-  string(FIND "${stderr_text}" "${EXPECTED_STDERR}" found)
-  if(found EQUAL -1)
-    string(APPEND failures "standard error lacks \"${EXPECTED_STDERR}\": \"${stderr_text}\"\n")
+  string(REGEX REPLACE "\r?\n$" "" stderr_line "${stderr_text}")
+  if(NOT stderr_line STREQUAL EXPECTED_STDERR OR stderr_line STREQUAL stderr_text)
+    string(APPEND failures "standard error should be the line \"${EXPECTED_STDERR}\": "
+      "\"${stderr_text}\"\n")
   endif()
 elseif(NOT stderr_text STREQUAL "")
   string(APPEND failures "standard error should be empty: \"${stderr_text}\"\n")
