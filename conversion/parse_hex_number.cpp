@@ -186,16 +186,36 @@ bool AllAreDigits(__m128i bytes) {
   return _mm_movemask_epi8(digits) == 0xFFFF;
 }
 
-// The SSE2 step: how many units from `first` on are covered by vectors of digits only that lie
-// wholly within `length`. The portable form takes the run on from there.
+// The vectors' loop stays out of line. Built into the public functions, its vector registers and
+// the stack alignment they ask for (32-bit x86 realigns the stack for them) cost every call, even
+// a short text's, which never fills a vector: about 15 per cent of the short mix under 32-bit
+// Windows (measured with bench/).
+#if defined(__GNUC__) || defined(__clang__)
+#define HEXCONV_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define HEXCONV_OUT_OF_LINE __declspec(noinline)
+#else
+#define HEXCONV_OUT_OF_LINE
+#endif
+
+// How many units from `first` on are covered by vectors of digits only that lie wholly within
+// `length`, when at least one vector fits.
 template <typename Unit>
-std::size_t SkipDigitVectors(const Unit* text, std::size_t first, std::size_t length) {
+HEXCONV_OUT_OF_LINE std::size_t SkipFullDigitVectors(const Unit* text, std::size_t first,
+                                                     std::size_t length) {
   std::size_t skipped = 0;
   while (length - first - skipped >= VectorUnits &&
          AllAreDigits(LoadVector(text + first + skipped))) {
     skipped += VectorUnits;
   }
   return skipped;
+}
+
+// The SSE2 step: how many units from `first` on are covered by vectors of digits only that lie
+// wholly within `length`. The portable form takes the run on from there.
+template <typename Unit>
+std::size_t SkipDigitVectors(const Unit* text, std::size_t first, std::size_t length) {
+  return length - first >= VectorUnits ? SkipFullDigitVectors(text, first, length) : 0;
 }
 #else
 // Without SSE2 no vector is skipped: the portable form reads the whole run.
