@@ -4,16 +4,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <type_traits>
 
-// The scan skips runs of digits sixteen units at a time with SSE2 where the target has it, unless
-// the build asks for the portable form (HEXCONV_PORTABLE_SCAN), which every other target uses.
-// This is the one place that tells them apart.
+// The scan reads sixteen units at a time with SSE2 where the target has it, unless the build asks
+// for the portable form (HEXCONV_PORTABLE_SCAN), which every other target uses and which reads the
+// same sixteen units as two 64-bit words. This is the one place that tells them apart.
 #if !defined(HEXCONV_PORTABLE_SCAN) && \
     (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define HEXCONV_SCAN_WITH_SSE2 1
 #include <emmintrin.h>
+#endif
+
+// Counting trailing zeros: C++20's <bit> where the library has it, else the compiler's own
+// instruction, else a plain loop. This is the one place that chooses.
+#if defined(__has_include)
+#if __has_include(<version>)
+#include <version>
+#endif
+#endif
+#if defined(__cpp_lib_bitops)
+#include <bit>
+#define HEXCONV_CTZ_WITH_BIT 1
+#elif defined(__GNUC__) || defined(__clang__)
+#define HEXCONV_CTZ_WITH_BUILTIN 1
+#elif defined(_MSC_VER)
+#include <intrin.h>
+#define HEXCONV_CTZ_WITH_BITSCAN 1
 #endif
 
 namespace {
@@ -52,8 +70,7 @@ constexpr Unit UpperCaseAscii(Unit unit) {
   return static_cast<Unit>(code - (isLowerCase ? CaseDifference : Code{0}));
 }
 
-// The answer of a digit: its value, or NoDigit. NoDigit is a bit of its own above every digit's
-// value, so the answers for several units ORed together show whether any of them is no digit.
+// The answer of the table's search for a code that is no digit.
 constexpr std::uint32_t NoDigit = 16;
 
 // The table's own search, the definition that every faster form must agree with: from the first
@@ -68,94 +85,160 @@ constexpr std::uint32_t SearchDigitTable(std::uint32_t code) {
   return NoDigit;
 }
 
-// The scan's two forms of the table, worked out or checked when the library is compiled:
+// What the scan derives from the table, worked out or checked when the library is compiled.
 //
-// - A lookup of the search's answer for every byte. The table's characters all lie below 0xFF,
-//   and folding leaves every code above 0x7A as it is, so no code above 0xFF is a digit either;
-//   a byte needs no test before its lookup.
-// - For sixteen units at once, range tests on bytes: '0'-'9', or with the case bit set, 'a'-'f'
-//   (setting it maps 'A'-'F' there). Every unit outside 0-0x7F reaches them as a byte of 0x7F or
-//   above, which they must reject.
+// - Every unit is read as one byte: a unit from 0 to 0x7F as itself, and every other unit as a
+//   byte from 0x7F to 0xFF, which no digit is. The table's characters all lie below 0x7F, and
+//   folding leaves every code above 0x7A as it is, so no code from 0x7F on is a digit.
+// - A byte is a digit when it lies in '0'-'9' or, with the case bit set, in 'a'-'f' (setting it
+//   maps 'A'-'F' there); the scan tests sixteen bytes at once against these ranges.
+// - A digit byte's value is its low four bits, plus nine when the byte has bit 6 set (the letters);
+//   the scan works it out for sixteen bytes at once and joins the values by shifts and masks.
+constexpr std::uint32_t LastAscii = 0x7F;
 constexpr std::uint32_t LastByte = 0xFF;
-
-struct DigitLookupArray {
-  unsigned char digitOf[LastByte + 1];
-};
-static_assert(NoDigit <= UCHAR_MAX, "every answer, NoDigit included, fits the lookup");
-
-constexpr DigitLookupArray MakeDigitLookup() {
-  DigitLookupArray lookup{};
-  for (std::uint32_t code = 0; code <= LastByte; ++code) {
-    lookup.digitOf[code] = static_cast<unsigned char>(SearchDigitTable(code));
-  }
-  return lookup;
-}
-
-constexpr DigitLookupArray DigitLookup = MakeDigitLookup();
-
 constexpr std::uint32_t DecimalFirst = '0';
 constexpr std::uint32_t DecimalCount = 10;
 constexpr std::uint32_t LetterFirst = 'a';
 constexpr std::uint32_t LetterCount = 6;
 constexpr std::uint32_t CaseBit = 'a' - 'A';
+constexpr std::uint32_t LowNibble = 0x0F;
+constexpr std::uint32_t LetterBit = 0x40;
+constexpr std::uint32_t LetterOffset = 9;
 
 constexpr bool ByteInDigitRanges(std::uint32_t byte) {
   return byte - DecimalFirst < DecimalCount || (byte | CaseBit) - LetterFirst < LetterCount;
 }
 
-// The proof: NoDigit is one bit above every value, every character lies below the last byte
-// (which is no digit, as no larger code is), and the lookup and the range tests give the search's
-// answer for every byte.
+constexpr std::uint32_t NibbleOfDigitByte(std::uint32_t byte) {
+  return ((byte & LowNibble) + ((byte & LetterBit) != 0 ? LetterOffset : 0)) & LowNibble;
+}
+
+// A unit as the byte that the scan tests: itself up to the last byte, and the last byte, which is
+// no digit, above it.
+template <typename Unit>
+constexpr std::uint32_t ByteOf(Unit unit) {
+  const std::uint32_t code = CodeOf(unit);
+  return code <= LastByte ? code : LastByte;
+}
+
+// The proof: every character lies below the last ASCII code, and for every byte the range tests
+// and the value arithmetic give the search's answer, and folding leaves the bytes from 0x7B on
+// as they are.
 constexpr bool DerivedFormsMatchTheTable() {
-  if ((NoDigit & (NoDigit - 1)) != 0) {
-    return false;
-  }
   for (const HexDigitEntry& entry : DigitTable) {
-    if (entry.character >= LastByte || entry.value < 0 ||
+    if (entry.character >= LastAscii || entry.value < 0 ||
         static_cast<std::uint32_t>(entry.value) >= NoDigit) {
       return false;
     }
   }
   for (std::uint32_t code = 0; code <= LastByte; ++code) {
-    if (DigitLookup.digitOf[code] != SearchDigitTable(code)) {
+    const std::uint32_t digit = SearchDigitTable(code);
+    if (ByteInDigitRanges(code) != (digit != NoDigit)) {
       return false;
     }
-    if (ByteInDigitRanges(code) != (SearchDigitTable(code) != NoDigit)) {
+    if (digit != NoDigit && NibbleOfDigitByte(code) != digit) {
+      return false;
+    }
+    if (code > 'z' && UpperCaseAscii(code) != code) {
       return false;
     }
   }
   return true;
 }
 static_assert(DerivedFormsMatchTheTable(),
-              "the lookup and the range tests give the digit table's answers");
+              "the range tests and the value arithmetic give the digit table's answers");
 
-// The search's answer for any code: from the lookup, or NoDigit above the last byte.
-constexpr std::uint32_t DigitOf(std::uint32_t code) {
-  return code <= LastByte ? DigitLookup.digitOf[code] : NoDigit;
+// The index of the lowest set bit of `bits`, which is not zero.
+#if defined(HEXCONV_CTZ_WITH_BIT)
+std::size_t CountTrailingZeros(std::uint32_t bits) {
+  return static_cast<std::size_t>(std::countr_zero(bits));
 }
+#elif defined(HEXCONV_CTZ_WITH_BUILTIN)
+std::size_t CountTrailingZeros(std::uint32_t bits) {
+  static_assert(sizeof(unsigned int) >= sizeof(std::uint32_t), "__builtin_ctz takes 32 bits");
+  return static_cast<std::size_t>(__builtin_ctz(bits));
+}
+#elif defined(HEXCONV_CTZ_WITH_BITSCAN)
+std::size_t CountTrailingZeros(std::uint32_t bits) {
+  unsigned long index = 0;
+  _BitScanForward(&index, bits);
+  return static_cast<std::size_t>(index);
+}
+#else
+std::size_t CountTrailingZeros(std::uint32_t bits) {
+  std::size_t count = 0;
+  for (; (bits & 1u) == 0; bits >>= 1) {
+    ++count;
+  }
+  return count;
+}
+#endif
+
+// The scan reads a block of sixteen units at once: where the run of digits in it ends, and the
+// value of its sixteen digits. A text that has fewer units left is read as a block with zero
+// bytes, no digits, after its last unit.
+constexpr std::size_t BlockUnits = 16;
 
 // Each digit shifts the value four bits up, so a digit followed by eight more has left the 32 bits.
 constexpr std::size_t DigitsThatFit = 8;
 
-// "0x" or "0X" is skipped once, at the start only, and only with a second unit there to read.
+// The stops of a block: bit i set when unit i is no digit.
+constexpr std::uint32_t NoStops = 0;
+
+// Sixteen units that no text holds, read instead of a short text's units where a load would not
+// fit it, so that a short text's loads need no branch on its length: each unit is zero, no digit.
 template <typename Unit>
-std::size_t PrefixLength(const Unit* text, std::size_t length) {
-  const bool hasPrefix =
-      length >= 2 && CodeOf(text[0]) == '0' && (CodeOf(text[1]) == 'x' || CodeOf(text[1]) == 'X');
-  return hasPrefix ? 2 : 0;
+constexpr Unit NoUnits[BlockUnits] = {};
+
+// `units` where `fits`, else NoUnits. The choice is made on the addresses as integers: a choice
+// of pointers that the compiler can see through becomes a branch on the text's length again (it
+// reads NoUnits' zeros at compile time), which texts of varying lengths mispredict.
+template <typename Unit>
+const Unit* UnitsIfTheyFit(const Unit* units, bool fits) {
+  const std::uintptr_t chosen = std::uintptr_t{0} - std::uintptr_t{fits};
+  const auto text = reinterpret_cast<std::uintptr_t>(units);
+  const auto none = reinterpret_cast<std::uintptr_t>(NoUnits<Unit>);
+  return reinterpret_cast<const Unit*>(  // NOLINT(performance-no-int-to-ptr): one of two pointers
+      (text & chosen) | (none & ~chosen));
 }
 
-#ifdef HEXCONV_SCAN_WITH_SSE2
-constexpr std::size_t VectorUnits = 16;
-
-// Sixteen units as sixteen bytes. Bytes are loaded as they are; wider units are packed with
-// signed saturation, once for 16 bits and twice for 32, so that a unit from 0 to 0x7F stays itself
-// and every other unit becomes a byte from 0x7F to 0xFF.
+// One to three units as the low bytes of a word, the first lowest: units 0, n / 2 and n - 1 (n
+// the count) are placed where they belong, and where two of them are the same unit they put the
+// same byte in the same place. For any other count NoUnits are read, at places within them.
 template <typename Unit>
-__m128i LoadVector(const Unit* units) {
+std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t count) {
+  const Unit* const read = UnitsIfTheyFit(units, count - 1 < 3);
+  const std::size_t middle = (count % 4) / 2;
+  const std::size_t last = (count - 1) % 4;
+  return ByteOf(read[0]) | (ByteOf(read[middle]) << (8 * middle)) |
+         (ByteOf(read[last]) << (8 * last));
+}
+
+// The value bits of a run of `run` digits (at most fifteen) from the bits of its block, and
+// whether its value exceeds 32 bits.
+struct RunValue {
+  std::uint32_t bits;
+  bool overflow;
+};
+
+#ifdef HEXCONV_SCAN_WITH_SSE2
+// A block as sixteen bytes in a vector, the first unit in the lowest byte.
+using BlockBytes = __m128i;
+
+// Sixteen, eight or four units as bytes: bytes are loaded as they are; wider units are packed
+// with signed saturation, once for 16 bits and twice for 32, so that a unit from 0 to 0x7F stays
+// itself and every other unit becomes a byte from 0x7F to 0xFF. Eight units fill the low half;
+// four units fill the low quarter and leave zeros above it.
+template <typename Unit>
+const __m128i* VectorsOf(const Unit* units) {
   static_assert(sizeof(Unit) == 1 || sizeof(Unit) == 2 || sizeof(Unit) == 4,
                 "units have 8, 16 or 32 bits");
-  const auto* vectors = reinterpret_cast<const __m128i*>(units);
+  return reinterpret_cast<const __m128i*>(units);
+}
+
+template <typename Unit>
+__m128i BytesOfSixteenUnits(const Unit* units) {
+  const __m128i* vectors = VectorsOf(units);
   if constexpr (sizeof(Unit) == 1) {
     return _mm_loadu_si128(vectors);
   } else if constexpr (sizeof(Unit) == 2) {
@@ -168,6 +251,62 @@ __m128i LoadVector(const Unit* units) {
   }
 }
 
+template <typename Unit>
+__m128i BytesOfEightUnits(const Unit* units) {
+  const __m128i* vectors = VectorsOf(units);
+  if constexpr (sizeof(Unit) == 1) {
+    return _mm_loadl_epi64(vectors);
+  } else if constexpr (sizeof(Unit) == 2) {
+    return _mm_packs_epi16(_mm_loadu_si128(vectors), _mm_setzero_si128());
+  } else {
+    const __m128i packed = _mm_packs_epi32(_mm_loadu_si128(vectors), _mm_loadu_si128(vectors + 1));
+    return _mm_packs_epi16(packed, _mm_setzero_si128());
+  }
+}
+
+template <typename Unit>
+__m128i BytesOfFourUnits(const Unit* units) {
+  const __m128i* vectors = VectorsOf(units);
+  if constexpr (sizeof(Unit) == 1) {
+    std::int32_t bytes = 0;
+    std::memcpy(&bytes, units, sizeof bytes);
+    return _mm_cvtsi32_si128(bytes);
+  } else if constexpr (sizeof(Unit) == 2) {
+    return _mm_packs_epi16(_mm_loadl_epi64(vectors), _mm_setzero_si128());
+  } else {
+    const __m128i packed = _mm_packs_epi32(_mm_loadu_si128(vectors), _mm_setzero_si128());
+    return _mm_packs_epi16(packed, _mm_setzero_si128());
+  }
+}
+
+__m128i ShiftCount(std::size_t bits) {
+  return _mm_cvtsi32_si128(static_cast<int>(bits));
+}
+
+// Fewer than sixteen units, read with loads that stay within them and no branch on their number:
+// eight to fifteen units as the first eight and the last eight, the last moved down into the high
+// half so that they follow the first (the units that both hold land on themselves, or are
+// shifted out); four to seven units as the first four and the last four, the last moved up to its
+// place; and one to three units (BytesOfOneToThreeUnits). The loads of the sizes that do not fit
+// read NoUnits instead, at places within them, and give zeros; the others give the text's own bytes
+// at their places, so ORed together they give the text, and zeros after its last unit.
+template <typename Unit>
+__m128i BytesOfShortText(const Unit* units, std::size_t count) {
+  const Unit* const eights = UnitsIfTheyFit(units, count >= 8);
+  const std::size_t lastEightAt = (count - 8) % 8;
+  const __m128i lastEight =
+      _mm_srl_epi64(BytesOfEightUnits(eights + lastEightAt), ShiftCount(8 * (BlockUnits - count)));
+  const __m128i eightToFifteen = _mm_unpacklo_epi64(BytesOfEightUnits(eights), lastEight);
+  const Unit* const fours = UnitsIfTheyFit(units, count >= 4 && count < 8);
+  const std::size_t lastFourAt = count % 4;
+  const __m128i fourToSeven =
+      _mm_or_si128(BytesOfFourUnits(fours),
+                   _mm_sll_epi64(BytesOfFourUnits(fours + lastFourAt), ShiftCount(8 * lastFourAt)));
+  const __m128i upToThree =
+      _mm_cvtsi32_si128(static_cast<int>(BytesOfOneToThreeUnits(units, count)));
+  return _mm_or_si128(_mm_or_si128(eightToFifteen, fourToSeven), upToThree);
+}
+
 // All ones in the bytes b with first <= b < first + count, taken unsigned. SSE2 compares signed
 // bytes only, so both sides are moved down by 0x80: b - first - 0x80 is below count - 0x80,
 // signed, exactly when b - first is below count, unsigned.
@@ -178,96 +317,209 @@ __m128i BytesInRange(__m128i bytes, std::uint32_t first, std::uint32_t count) {
                         _mm_set1_epi8(shiftedCount));
 }
 
-// ByteInDigitRanges on sixteen bytes at once.
-bool AllAreDigits(__m128i bytes) {
-  const __m128i caseSet = _mm_or_si128(bytes, _mm_set1_epi8(static_cast<char>(CaseBit)));
+__m128i EachByte(std::uint32_t byte) {
+  return _mm_set1_epi8(static_cast<char>(byte));
+}
+
+// ByteInDigitRanges on sixteen bytes at once, as the block's stops.
+std::uint32_t StopsOf(__m128i bytes) {
+  const __m128i caseSet = _mm_or_si128(bytes, EachByte(CaseBit));
   const __m128i digits = _mm_or_si128(BytesInRange(bytes, DecimalFirst, DecimalCount),
                                       BytesInRange(caseSet, LetterFirst, LetterCount));
-  return _mm_movemask_epi8(digits) == 0xFFFF;
+  return ~static_cast<std::uint32_t>(_mm_movemask_epi8(digits)) & 0xFFFFu;
 }
 
-// The vectors' loop stays out of line. Built into the public functions, its vector registers and
-// the stack alignment they ask for (32-bit x86 realigns the stack for them) cost every call, even
-// a short text's, which never fills a vector: about 15 per cent of the short mix under 32-bit
-// Windows (measured with bench/).
-#if defined(__GNUC__) || defined(__clang__)
-#define HEXCONV_OUT_OF_LINE __attribute__((noinline))
-#elif defined(_MSC_VER)
-#define HEXCONV_OUT_OF_LINE __declspec(noinline)
+// The value of the sixteen bytes read as digits, the first the most significant, in the low 64
+// bits. Each byte becomes NibbleOfDigitByte (its bit 6, shifted down and masked, gives one or
+// zero, and one plus itself shifted up three gives nine); neighbours join into pairs in 16-bit
+// lanes, pairs into 16-bit values by one multiply-add, those into a 32-bit value in each half,
+// and the halves are swapped into place.
+__m128i DigitBitsOf(__m128i bytes) {
+  const __m128i letterBit = _mm_and_si128(_mm_srli_epi16(bytes, 6), EachByte(1));
+  const __m128i letterOffset = _mm_add_epi8(letterBit, _mm_slli_epi16(letterBit, 3));
+  const __m128i nibbles = _mm_and_si128(
+      _mm_add_epi8(_mm_and_si128(bytes, EachByte(LowNibble)), letterOffset), EachByte(LowNibble));
+  const __m128i pairs = _mm_and_si128(
+      _mm_or_si128(_mm_slli_epi16(nibbles, 4), _mm_srli_epi16(nibbles, 8)), _mm_set1_epi16(0xFF));
+  const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010100));
+  const __m128i halves = _mm_or_si128(_mm_slli_epi64(quads, 16), _mm_srli_epi64(quads, 32));
+  return _mm_shuffle_epi32(halves, _MM_SHUFFLE(3, 1, 0, 2));
+}
+
+// The first two bytes of a block, the first lowest.
+std::uint32_t FirstTwoBytes(__m128i bytes) {
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) & 0xFFFFu;
+}
+
+// The block with its first `count` bytes (0 or 2) zero, which add nothing to its value.
+__m128i WithoutFirstBytes(__m128i bytes, std::size_t count) {
+  const auto cleared = static_cast<int>((1u << (8 * count)) - 1);
+  return _mm_andnot_si128(_mm_cvtsi32_si128(cleared), bytes);
+}
+
+// The run's value: the block's value without the 16 - run digits after the run (a shift by 64
+// gives 0).
+RunValue ValueOfRun(__m128i digitBits, std::size_t run) {
+  const __m128i runBits = _mm_srl_epi64(digitBits, ShiftCount(4 * (BlockUnits - run)));
+  return {static_cast<std::uint32_t>(_mm_cvtsi128_si32(runBits)),
+          _mm_cvtsi128_si32(_mm_srli_si128(runBits, 4)) != 0};
+}
+
+// The last eight digits of a block, which all are digits.
+std::uint32_t LastEightDigits(__m128i digitBits) {
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(digitBits));
+}
 #else
-#define HEXCONV_OUT_OF_LINE
-#endif
-
-// How many units from `first` on are covered by vectors of digits only that lie wholly within
-// `length`, when at least one vector fits.
-template <typename Unit>
-HEXCONV_OUT_OF_LINE std::size_t SkipFullDigitVectors(const Unit* text, std::size_t first,
-                                                     std::size_t length) {
-  std::size_t skipped = 0;
-  while (length - first - skipped >= VectorUnits &&
-         AllAreDigits(LoadVector(text + first + skipped))) {
-    skipped += VectorUnits;
-  }
-  return skipped;
-}
-
-// The SSE2 step: how many units from `first` on are covered by vectors of digits only that lie
-// wholly within `length`. The portable form takes the run on from there.
-template <typename Unit>
-std::size_t SkipDigitVectors(const Unit* text, std::size_t first, std::size_t length) {
-  return length - first >= VectorUnits ? SkipFullDigitVectors(text, first, length) : 0;
-}
-#else
-// Without SSE2 no vector is skipped: the portable form reads the whole run.
-template <typename Unit>
-constexpr std::size_t SkipDigitVectors(const Unit* /*text*/, std::size_t /*first*/,
-                                       std::size_t /*length*/) {
-  return 0;
-}
-#endif
-
-// Only the last eight digits shape the value, so after `skipped` digits the portable form starts
-// eight digits back and builds the value from there.
-constexpr std::size_t LastEightStart(std::size_t skipped) {
-  return skipped >= DigitsThatFit ? skipped - DigitsThatFit : 0;
-}
-
-// Where a run of digits ends, and the low 32 bits of its value.
-struct DigitRun {
-  std::size_t end;
-  std::uint32_t bits;
+// A block as two 64-bit words of eight bytes each, the first unit in the lowest byte of the first
+// word, whatever the machine's byte order.
+struct BlockBytes {
+  std::uint64_t first;
+  std::uint64_t second;
 };
 
-// The portable form: reads digits from `position` until the first non-digit or `length`, two
-// units at a time while both are digits, then one at a time; each digit shifts the bits four up
-// and puts its own value in the low four. A pair's codes are tested against the lookup's end in
-// one comparison, so that a pair of wide units costs no more branches than a pair of bytes. Pairs
-// read a short text faster than single units do, and wider blocks cost a short text more than
-// they save (measured with bench/: the short mix and eight digits).
+// `count` units as the low bytes of a word, the first lowest. The compilers read eight bytes as
+// one load, and byte-swap it on a big-endian machine.
 template <typename Unit>
-DigitRun ReadDigits(const Unit* text, std::size_t position, std::size_t length) {
-  std::uint32_t bits = 0;
-  for (; length - position >= 2; position += 2) {
-    const std::uint32_t firstCode = CodeOf(text[position]);
-    const std::uint32_t secondCode = CodeOf(text[position + 1]);
-    if ((firstCode | secondCode) > LastByte) {
-      break;
-    }
-    const std::uint32_t first = DigitLookup.digitOf[firstCode];
-    const std::uint32_t second = DigitLookup.digitOf[secondCode];
-    if (((first | second) & NoDigit) != 0) {
-      break;
-    }
-    bits = (bits << 8) | (first << 4) | second;
+std::uint64_t WordOfUnits(const Unit* units, std::size_t count) {
+  std::uint64_t word = 0;
+  for (std::size_t index = 0; index < count; ++index) {
+    word |= std::uint64_t{ByteOf(units[index])} << (8 * index);
   }
-  for (; position < length; ++position) {
-    const std::uint32_t digit = DigitOf(CodeOf(text[position]));
-    if (digit == NoDigit) {
-      break;
+  return word;
+}
+
+template <typename Unit>
+BlockBytes BytesOfSixteenUnits(const Unit* units) {
+  return {WordOfUnits(units, 8), WordOfUnits(units + 8, 8)};
+}
+
+// Fewer than sixteen units, read as the vector form reads them, with no branch on their number:
+// the first eight and the last eight, the last shifted down to follow the first; the first four
+// and the last four, the last shifted up to its place; and the first three. The loads of the sizes
+// that do not fit read NoUnits and give zeros, so the shifts of their zeros may be of any size
+// below 64.
+template <typename Unit>
+BlockBytes BytesOfShortText(const Unit* units, std::size_t count) {
+  const Unit* const eights = UnitsIfTheyFit(units, count >= 8);
+  const std::size_t lastEightAt = (count - 8) % 8;
+  // A shift by 8 * (16 - count) in two steps, since it reaches 64 when count is 8.
+  const std::uint64_t lastEight =
+      (WordOfUnits(eights + lastEightAt, 8) >> (8 * (7 - lastEightAt))) >> 8;
+  const Unit* const fours = UnitsIfTheyFit(units, count >= 4 && count < 8);
+  const std::size_t lastFourAt = count % 4;
+  const std::uint64_t fourToSeven =
+      WordOfUnits(fours, 4) | (WordOfUnits(fours + lastFourAt, 4) << (8 * lastFourAt));
+  return {WordOfUnits(eights, 8) | fourToSeven | BytesOfOneToThreeUnits(units, count), lastEight};
+}
+
+constexpr std::uint64_t EachByte(std::uint32_t byte) {
+  return 0x0101010101010101u * byte;
+}
+
+constexpr std::uint64_t HighBits = EachByte(0x80);
+
+// ByteInDigitRanges on the eight bytes of a word: bit 7 of each byte that is no digit. A byte
+// with bit 7 set is none; the others, at most 0x7F, are compared by adding 0x80 - bound, which
+// sets bit 7 when the byte is at least the bound and never carries into the next byte.
+constexpr std::uint64_t NonDigitBytes(std::uint64_t word) {
+  const std::uint64_t low = word & ~HighBits;
+  const std::uint64_t caseSet = low | EachByte(CaseBit);
+  const std::uint64_t decimal =
+      (low + EachByte(0x80 - DecimalFirst)) & ~(low + EachByte(0x80 - DecimalFirst - DecimalCount));
+  const std::uint64_t letter = (caseSet + EachByte(0x80 - LetterFirst)) &
+                               ~(caseSet + EachByte(0x80 - LetterFirst - LetterCount));
+  return ~((decimal | letter) & ~word) & HighBits;
+}
+
+// Bit 7 of each of the eight bytes gathered into bits 0 to 7: the multiply puts bit 7 of byte i
+// at bit 56 + i, and no two of its partial products meet.
+constexpr std::uint32_t MaskOfHighBits(std::uint64_t highBits) {
+  return static_cast<std::uint32_t>(((highBits >> 7) * 0x0102040810204080u) >> 56);
+}
+
+// The value of the eight bytes of a word read as digits, the first the most significant: each
+// byte's NibbleOfDigitByte, then neighbours joined into bytes, bytes into 16 bits and those into
+// 32.
+constexpr std::uint32_t ValueOfDigitBytes(std::uint64_t word) {
+  const std::uint64_t letterBits = (word & EachByte(LetterBit)) >> 6;
+  const std::uint64_t nibbles =
+      ((word & EachByte(LowNibble)) + letterBits * LetterOffset) & EachByte(LowNibble);
+  const std::uint64_t pairs = ((nibbles << 4) | (nibbles >> 8)) & 0x00FF00FF00FF00FFu;
+  const std::uint64_t quads = ((pairs << 8) | (pairs >> 16)) & 0x0000FFFF0000FFFFu;
+  return static_cast<std::uint32_t>((quads << 16) | (quads >> 32));
+}
+
+// The word forms checked against the byte forms above: every byte at every place of a word, among
+// neighbours of each kind, is a stop or not as ByteInDigitRanges says, leaves the neighbours'
+// answers alone, and as a digit gives its value at its place.
+constexpr std::uint64_t WordWithByteAt(std::uint32_t fill, std::uint32_t byte, std::size_t place) {
+  const std::uint64_t others = EachByte(fill) & ~(std::uint64_t{0xFF} << (8 * place));
+  return others | (std::uint64_t{byte} << (8 * place));
+}
+
+constexpr std::uint32_t ExpectedMask(std::uint32_t fill, std::uint32_t byte, std::size_t place) {
+  const std::uint32_t others = ByteInDigitRanges(fill) ? 0u : 0xFFu & ~(1u << place);
+  return others | (ByteInDigitRanges(byte) ? 0u : 1u << place);
+}
+
+constexpr bool WordFormsMatchTheByteForms() {
+  constexpr std::uint32_t Fills[] = {0x00, '0', 'f', 'G', 0x7F, 0xFF};
+  for (const std::uint32_t fill : Fills) {
+    for (std::uint32_t byte = 0; byte <= LastByte; ++byte) {
+      for (std::size_t place = 0; place < 8; ++place) {
+        const std::uint64_t word = WordWithByteAt(fill, byte, place);
+        if (MaskOfHighBits(NonDigitBytes(word)) != ExpectedMask(fill, byte, place)) {
+          return false;
+        }
+        const std::uint64_t alone = WordWithByteAt('0', byte, place);
+        if (ByteInDigitRanges(byte) && ValueOfDigitBytes(alone) != NibbleOfDigitByte(byte)
+                                                                       << (4 * (7 - place))) {
+          return false;
+        }
+      }
     }
-    bits = (bits << 4) | digit;
   }
-  return {position, bits};
+  return true;
+}
+static_assert(WordFormsMatchTheByteForms(),
+              "the word forms give the range tests' and the value arithmetic's answers");
+
+std::uint32_t StopsOf(const BlockBytes& bytes) {
+  return MaskOfHighBits(NonDigitBytes(bytes.first)) |
+         (MaskOfHighBits(NonDigitBytes(bytes.second)) << 8);
+}
+
+std::uint64_t DigitBitsOf(const BlockBytes& bytes) {
+  return (std::uint64_t{ValueOfDigitBytes(bytes.first)} << 32) | ValueOfDigitBytes(bytes.second);
+}
+
+std::uint32_t FirstTwoBytes(const BlockBytes& bytes) {
+  return static_cast<std::uint32_t>(bytes.first & 0xFFFFu);
+}
+
+BlockBytes WithoutFirstBytes(const BlockBytes& bytes, std::size_t count) {
+  const std::uint64_t cleared = (std::uint64_t{1} << (8 * count)) - 1;
+  return {bytes.first & ~cleared, bytes.second};
+}
+
+// The run's value: the block's value without the 16 - run digits after the run, in two steps so
+// that no shift reaches 64.
+RunValue ValueOfRun(std::uint64_t digitBits, std::size_t run) {
+  const std::uint64_t runBits = (digitBits >> (4 * (BlockUnits - 1 - run))) >> 4;
+  return {static_cast<std::uint32_t>(runBits), (runBits >> 32) != 0};
+}
+
+std::uint32_t LastEightDigits(std::uint64_t digitBits) {
+  return static_cast<std::uint32_t>(digitBits);
+}
+#endif
+
+// "0x" or "0X" is skipped once, at the start only, and only with a second unit there to read: the
+// block's first byte is '0' and its second 'x' once the case bit is set. A unit above 0x7F became a
+// byte of 0x7F or above, which is neither, and a text of one unit has a zero byte second.
+std::size_t PrefixLength(const BlockBytes& bytes) {
+  constexpr std::uint32_t Prefix = '0' | ('x' << 8);
+  return (FirstTwoBytes(bytes) | (CaseBit << 8)) == Prefix ? 2 : 0;
 }
 
 // The leading zeros of the digits from `first` to `end`, which add nothing to the number's size.
@@ -290,19 +542,57 @@ std::int32_t AsSigned32(std::uint32_t bits) {
   return static_cast<std::int32_t>(bits - SignBit) + INT32_MIN;
 }
 
-// The one reader of every public function, over any unit type: the prefix, the vectors of digits
-// skipped, the last eight digits read, then what the caller is told. `inline` has the compilers
-// build it into each public function, where a call would cost a short text a measurable part of
-// its time.
+#if defined(__GNUC__) || defined(__clang__)
+#define HEXCONV_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define HEXCONV_OUT_OF_LINE __declspec(noinline)
+#else
+#define HEXCONV_OUT_OF_LINE
+#endif
+
+// A run that fills the text's first block (its first sixteen units are the prefix, if any, and
+// digits): whole blocks of digits are skipped, the run's end is found in the next block, or in the
+// text's last sixteen units when fewer are left (their stops before the units not yet tested are
+// ignored: those are digits, or the prefix), and the value is the last eight digits of the sixteen
+// units before the end. Out of line, so that a short number, the common case, pays nothing for it.
+template <typename Unit>
+HEXCONV_OUT_OF_LINE HexParseResult ReadLongRun(const Unit* text, std::size_t digitsStart,
+                                               std::size_t length) {
+  std::size_t position = BlockUnits;
+  while (length - position >= BlockUnits &&
+         StopsOf(BytesOfSixteenUnits(text + position)) == NoStops) {
+    position += BlockUnits;
+  }
+  const std::size_t lastBlock = length - position >= BlockUnits ? position : length - BlockUnits;
+  const std::uint32_t untested = 0xFFFFu << (position - lastBlock);
+  const std::uint32_t stops = StopsOf(BytesOfSixteenUnits(text + lastBlock)) & untested;
+  const std::size_t end = lastBlock + CountTrailingZeros(stops | (1u << BlockUnits));
+  const std::uint32_t bits =
+      LastEightDigits(DigitBitsOf(BytesOfSixteenUnits(text + end - BlockUnits)));
+  const std::size_t digits = end - digitsStart;
+  const bool overflow = digits - LeadingZeroCount(text, digitsStart, end) > DigitsThatFit;
+  return {AsSigned32(bits), overflow, digits, end};
+}
+
+// The one reader of every public function, over any unit type. One block of the text's first
+// units (sixteen, or all there are) tells everything of a short number with no branch on its
+// digits: whether it starts with the prefix, where the run of digits after it stops, and the
+// run's value; a run that fills the block goes on as a long run. `inline` has the compilers build
+// it into each public function, where a call would cost a short text a measurable part of its
+// time.
 template <typename Unit>
 inline HexParseResult ReadHexText(const Unit* text, std::size_t length) {
-  const std::size_t digitsStart = PrefixLength(text, length);
-  const std::size_t skipped = SkipDigitVectors(text, digitsStart, length);
-  const DigitRun run = ReadDigits(text, digitsStart + LastEightStart(skipped), length);
-  const std::size_t digits = run.end - digitsStart;
-  const bool overflow = digits > DigitsThatFit &&
-                        digits - LeadingZeroCount(text, digitsStart, run.end) > DigitsThatFit;
-  return {AsSigned32(run.bits), overflow, digits, run.end};
+  const BlockBytes bytes =
+      length >= BlockUnits ? BytesOfSixteenUnits(text) : BytesOfShortText(text, length);
+  const std::size_t digitsStart = PrefixLength(bytes);
+  const std::uint32_t stops = StopsOf(bytes) >> digitsStart;
+  if (stops == NoStops) {
+    return ReadLongRun(text, digitsStart, length);
+  }
+  const std::size_t run = CountTrailingZeros(stops);
+  const RunValue value =
+      ValueOfRun(DigitBitsOf(WithoutFirstBytes(bytes, digitsStart)), digitsStart + run);
+  return {AsSigned32(value.bits), value.overflow, run, digitsStart + run};
 }
 
 // Returns a copy of the first `length` units of `text`, each upper-cased, and a terminator, in a
