@@ -36,6 +36,19 @@ std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead) {
   return static_cast<std::int32_t>(value);
 }
 
+const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value) {
+  if (end - text >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text += 2;
+  }
+  return std::from_chars(text, end, value, 16).ptr;
+}
+
+const char* NextWithStrtoul(const char* text, const char*, std::uint32_t& value) {
+  char* stop = nullptr;
+  value = static_cast<std::uint32_t>(std::strtoul(text, &stop, 16));
+  return stop;
+}
+
 namespace {
 
 // The ASCII text in `wide` as units of another type.
@@ -55,6 +68,25 @@ std::vector<Text> ShortMixAs() {
     texts.push_back(Converted<Text>(text.wide));
   }
   return texts;
+}
+
+// Digits in both letter cases, for texts of pseudo-random digits.
+constexpr wchar_t MixedCaseDigits[] = L"0123456789abcdefABCDEF";
+constexpr std::size_t MixedCaseDigitCount = std::size(MixedCaseDigits) - 1;
+
+// Steps the linear congruential generator in `random` and returns the high 16 bits of its new
+// state; its low bits repeat with short periods.
+std::uint32_t NextRandomBits(std::uint32_t& random) {
+  random = random * 1664525u + 1013904223u;
+  return random >> 16;
+}
+
+wchar_t RandomDigit(std::uint32_t& random) {
+  return MixedCaseDigits[NextRandomBits(random) % MixedCaseDigitCount];
+}
+
+char UpperCase(char digit) {
+  return digit >= 'a' && digit <= 'f' ? static_cast<char>(digit - 'a' + 'A') : digit;
 }
 
 std::uint32_t DigitValue(wchar_t digit) {
@@ -83,8 +115,6 @@ std::vector<std::u32string> ShortMixUtf32() {
 }
 
 TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
-  const wchar_t digitSet[] = L"0123456789abcdefABCDEF";
-  const std::size_t digitSetSize = std::size(digitSet) - 1;
   const std::size_t textCount = std::max<std::size_t>(4, poolDigits / digits);
   std::uint32_t random = 12345;
   TextPool pool;
@@ -93,8 +123,7 @@ TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
     std::wstring wide = L"0x";
     std::uint32_t value = 0;
     for (std::size_t index = 0; index < digits; ++index) {
-      random = random * 1664525u + 1013904223u;
-      const wchar_t digit = digitSet[(random >> 16) % digitSetSize];
+      const wchar_t digit = RandomDigit(random);
       wide.push_back(digit);
       value = (value << 4) | DigitValue(digit);
     }
@@ -105,6 +134,55 @@ TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
     pool.wide.push_back(std::move(wide));
   }
   return pool;
+}
+
+RandomShortPool MakeRandomShortPool() {
+  std::uint32_t random = 54321;
+  std::wstring wide;
+  RandomShortPool pool;
+  for (std::size_t text = 0; text < RandomShortTexts; ++text) {
+    const std::size_t start = wide.size();
+    if (NextRandomBits(random) % 4 == 0) {
+      wide += L"0x";
+    }
+    const std::uint32_t digits = 1 + NextRandomBits(random) % 8;
+    std::uint32_t value = 0;
+    for (std::uint32_t index = 0; index < digits; ++index) {
+      const wchar_t digit = RandomDigit(random);
+      wide.push_back(digit);
+      value = (value << 4) | DigitValue(digit);
+    }
+    pool.expected.push_back(static_cast<std::int32_t>(value));
+    pool.spans.push_back({start, wide.size() - start});
+    wide.push_back(L'\0');
+  }
+  pool.narrow = Converted<std::string>(wide);
+  pool.utf16 = Converted<std::u16string>(wide);
+  pool.utf32 = Converted<std::u32string>(wide);
+  pool.wide = std::move(wide);
+  return pool;
+}
+
+NumberStream MakeStream(StreamForm form) {
+  std::uint32_t random = 24680;
+  NumberStream stream;
+  stream.values.reserve(StreamNumbers);
+  for (std::size_t number = 0; number < StreamNumbers; ++number) {
+    const std::uint32_t digits = 1 + NextRandomBits(random) % 8;
+    const std::uint32_t bits = (NextRandomBits(random) << 16) | NextRandomBits(random);
+    const std::uint32_t value = bits >> (32 - 4 * digits);
+    // Each line is made in a local buffer, prefix, digits and separator, and appended at once.
+    char line[11] = {'0', 'x'};
+    char* const digitsBegin = form == StreamForm::Prefixed ? line + 2 : line;
+    char* const digitsEnd = std::to_chars(digitsBegin, line + 10, value, 16).ptr;
+    if (form == StreamForm::Prefixed) {
+      std::transform(digitsBegin, digitsEnd, digitsBegin, UpperCase);
+    }
+    *digitsEnd = '\n';
+    stream.text.append(line, digitsEnd + 1);
+    stream.values.push_back(value);
+  }
+  return stream;
 }
 
 }  // namespace hexbench

@@ -59,6 +59,58 @@ inline constexpr std::size_t PoolDigits = std::size_t{1} << 18;
 
 TextPool MakePool(std::size_t digits, std::size_t poolDigits = PoolDigits);
 
+// Short texts in a pseudo-random mix: 1 to 8 digits of random length in both letter cases, about a
+// quarter of them led by "0x", enough of them that branch predictors cannot learn their lengths.
+// They lie one after the other in one buffer per unit type, so that reading them walks memory in
+// order, each followed by a zero unit so that ParseHexNumber can read it in place; the readers
+// that take a length are given each text's own.
+struct TextSpan {
+  std::size_t offset;  // where the text starts in each buffer, in units
+  std::size_t length;  // its units, prefix included, terminator excluded
+};
+
+struct RandomShortPool {
+  std::vector<std::int32_t> expected;  // each text's value, worked out apart
+  std::vector<TextSpan> spans;         // each text, in the order they are read
+  std::wstring wide;                   // the texts as wide units
+  std::string narrow;                  // the texts as bytes
+  std::u16string utf16;                // the texts as UTF-16
+  std::u32string utf32;                // the texts as UTF-32
+};
+
+inline constexpr std::size_t RandomShortTexts = std::size_t{1} << 16;
+
+RandomShortPool MakeRandomShortPool();
+
+// A stream of numbers in one text, as a reader of a longer text meets them: StreamNumbers values,
+// each written in hex and followed by one '\n'. Each value is drawn with a digit count of 1 to 8,
+// uniformly, and below 16 to that power, and is written with the digits it needs, as
+// std::to_chars writes it: it has no leading zeros, so it can be shorter than its drawn count.
+enum class StreamForm {
+  Plain,     // lower case and no prefix, as std::to_chars writes it
+  Prefixed,  // "0x", then the digits in upper case
+};
+
+struct NumberStream {
+  std::vector<std::uint32_t> values;  // each number's value, in the order written
+  std::string text;                   // the numbers as bytes, each followed by '\n'
+};
+
+inline constexpr std::size_t StreamNumbers = std::size_t{1} << 20;
+
+NumberStream MakeStream(StreamForm form);
+
+// The yardsticks of the stream, each reading the one number at `text`, where the rest of the
+// stream runs to `end`: they set `value` and return the first byte they did not read.
+//
+// std::from_chars, base 16, which reads no prefix: a "0x" or "0X" is skipped before it is called,
+// as its callers must.
+const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value);
+// strtoul of the C library in use, base 16, which skips the prefix itself. It reads up to a byte
+// that is no digit, so the stream's text must be terminated (a std::string's is); it also skips
+// leading white space, which never comes up here, since the caller skips each separator first.
+const char* NextWithStrtoul(const char* text, const char* end, std::uint32_t& value);
+
 }  // namespace hexbench
 
 #endif

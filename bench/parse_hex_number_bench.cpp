@@ -2,20 +2,27 @@
 // ParseHexNumberEx and its family ParseHexNumberEx8, Ex16 and Ex32 (which read in place), the C
 // library's wcstoul and <charconv>'s from_chars on the same bytes as ParseHexNumberEx8: on a mix
 // of short texts, reported per text, and on long texts of pseudo-random digits, reported per digit.
+// On short texts of random length in random order it measures the same readers per text, and on a
+// stream of numbers, one a line, it reads the whole stream as a caller that takes every number
+// does, beside from_chars and strtoul, reported in bytes and numbers per second.
 #include <hexconv/parse_hex_number.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_texts.h"
 
 namespace {
 
+using hexbench::NumberStream;
+using hexbench::RandomShortPool;
 using hexbench::ShortMix;
 using hexbench::ShortMixSize;
+using hexbench::StreamForm;
 using hexbench::TextPool;
 
 void ReportTextsPerIteration(benchmark::State& state) {
@@ -148,6 +155,144 @@ void LongText_FromChars(benchmark::State& state) {
   ReportDigitsPerIteration(state, pool.digits);
 }
 
+void ReportRandomShortTexts(benchmark::State& state, const RandomShortPool& pool) {
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(pool.spans.size()));
+}
+
+// ParseHexNumber reads each random short text up to the zero unit that follows it.
+void RandomShort_ParseHexNumber(benchmark::State& state) {
+  const RandomShortPool pool = hexbench::MakeRandomShortPool();
+  for (std::size_t text = 0; text < pool.spans.size(); ++text) {
+    if (ParseHexNumber(pool.wide.data() + pool.spans[text].offset) != pool.expected[text]) {
+      state.SkipWithError("wrong result");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const hexbench::TextSpan& span : pool.spans) {
+      benchmark::DoNotOptimize(ParseHexNumber(pool.wide.data() + span.offset));
+    }
+  }
+  ReportRandomShortTexts(state, pool);
+}
+
+// ParseHexNumberEx or one of its family on the random short texts in its unit type, each with its
+// own length.
+template <typename Text, Text RandomShortPool::*Texts,
+          HexParseResult (*Parse)(const typename Text::value_type*, std::size_t)>
+void RandomShort_Counted(benchmark::State& state) {
+  const RandomShortPool pool = hexbench::MakeRandomShortPool();
+  const Text& texts = pool.*Texts;
+  for (std::size_t text = 0; text < pool.spans.size(); ++text) {
+    const hexbench::TextSpan& span = pool.spans[text];
+    if (Parse(texts.data() + span.offset, span.length).value != pool.expected[text]) {
+      state.SkipWithError("wrong result");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const hexbench::TextSpan& span : pool.spans) {
+      benchmark::DoNotOptimize(Parse(texts.data() + span.offset, span.length));
+    }
+  }
+  ReportRandomShortTexts(state, pool);
+}
+
+void RandomShort_FromChars(benchmark::State& state) {
+  const RandomShortPool pool = hexbench::MakeRandomShortPool();
+  std::size_t digitsRead = 0;
+  for (std::size_t text = 0; text < pool.spans.size(); ++text) {
+    const std::string_view narrow(pool.narrow.data() + pool.spans[text].offset,
+                                  pool.spans[text].length);
+    if (hexbench::WithFromChars(narrow, digitsRead) != pool.expected[text]) {
+      state.SkipWithError("wrong result");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const hexbench::TextSpan& span : pool.spans) {
+      const std::string_view narrow(pool.narrow.data() + span.offset, span.length);
+      benchmark::DoNotOptimize(hexbench::WithFromChars(narrow, digitsRead));
+    }
+  }
+  ReportRandomShortTexts(state, pool);
+}
+
+// Reads every number of the stream `text` from start to end with ParseHexNumberEx or one of its
+// family, handing each value to `take`: each call is given the rest of the text, and the next
+// starts past the units read and the one separator that follows them.
+template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t), typename Take>
+void ReadStream(const Unit* text, std::size_t length, Take take) {
+  std::size_t position = 0;
+  while (position < length) {
+    const HexParseResult read = Parse(text + position, length - position);
+    take(static_cast<std::uint32_t>(read.value));
+    position += read.end + 1;
+  }
+}
+
+// The same with a yardstick, which returns where it stopped.
+template <const char* (*Next)(const char*, const char*, std::uint32_t&), typename Take>
+void ReadStreamWith(const std::string& text, Take take) {
+  const char* position = text.data();
+  const char* const end = position + text.size();
+  while (position < end) {
+    std::uint32_t value = 0;
+    position = Next(position, end, value) + 1;
+    take(value);
+  }
+}
+
+// Whether one pass of `readStream` hands over exactly the stream's values, in order.
+template <typename ReadAll>
+bool ReadsEveryNumber(ReadAll readStream, const NumberStream& stream) {
+  std::size_t count = 0;
+  bool right = true;
+  readStream([&](std::uint32_t value) {
+    right = right && count < stream.values.size() && stream.values[count] == value;
+    ++count;
+  });
+  return right && count == stream.values.size();
+}
+
+// Times passes of `readStream` over the whole stream, once it has read every number right; the
+// bytes are those of the text as the reader holds it.
+template <typename ReadAll>
+void TimeStream(benchmark::State& state, ReadAll readStream, const NumberStream& stream,
+                std::size_t bytes) {
+  if (!ReadsEveryNumber(readStream, stream)) {
+    state.SkipWithError("wrong result");
+    return;
+  }
+  for (auto _ : state) {
+    readStream([](std::uint32_t value) { benchmark::DoNotOptimize(value); });
+  }
+  const auto passes = static_cast<std::int64_t>(state.iterations());
+  state.SetBytesProcessed(passes * static_cast<std::int64_t>(bytes));
+  state.SetItemsProcessed(passes * static_cast<std::int64_t>(stream.values.size()));
+}
+
+// ParseHexNumberEx or one of its family on the stream held in its unit type.
+template <typename Text, HexParseResult (*Parse)(const typename Text::value_type*, std::size_t),
+          StreamForm Form>
+void Stream_Counted(benchmark::State& state) {
+  const NumberStream stream = hexbench::MakeStream(Form);
+  const Text text(stream.text.begin(), stream.text.end());
+  const auto readStream = [&text](auto take) {
+    ReadStream<typename Text::value_type, Parse>(text.data(), text.size(), take);
+  };
+  TimeStream(state, readStream, stream, text.size() * sizeof(typename Text::value_type));
+}
+
+// A yardstick on the stream's bytes, which ParseHexNumberEx8 reads.
+template <const char* (*Next)(const char*, const char*, std::uint32_t&), StreamForm Form>
+void Stream_Yardstick(benchmark::State& state) {
+  const NumberStream stream = hexbench::MakeStream(Form);
+  const auto readStream = [&stream](auto take) { ReadStreamWith<Next>(stream.text, take); };
+  TimeStream(state, readStream, stream, stream.text.size());
+}
+
 void LongTextLengths(benchmark::internal::Benchmark* benchmark) {
   for (const std::int64_t digits : {1, 8, 64, 512, 4096, 65536}) {
     benchmark->Arg(digits);
@@ -204,5 +349,49 @@ BENCHMARK_TEMPLATE(LongText_Wide, hexbench::WithWcstoul, false)
     ->Name("LongText_Wcstoul")
     ->Apply(LongTextLengths);
 BENCHMARK(LongText_FromChars)->Apply(LongTextLengths);
+BENCHMARK(RandomShort_ParseHexNumber)->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::wstring, &RandomShortPool::wide, ParseHexNumberEx)
+    ->Name("RandomShort_ParseHexNumberEx")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseHexNumberEx8)
+    ->Name("RandomShort_ParseHexNumberEx8")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16, ParseHexNumberEx16)
+    ->Name("RandomShort_ParseHexNumberEx16")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::u32string, &RandomShortPool::utf32, ParseHexNumberEx32)
+    ->Name("RandomShort_ParseHexNumberEx32")
+    ->UseRealTime();
+BENCHMARK(RandomShort_FromChars)->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumberEx8, StreamForm::Plain)
+    ->Name("Stream_Plain_ParseHexNumberEx8")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumberEx16, StreamForm::Plain)
+    ->Name("Stream_Plain_ParseHexNumberEx16")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::wstring, ParseHexNumberEx, StreamForm::Plain)
+    ->Name("Stream_Plain_ParseHexNumberEx")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithFromChars, StreamForm::Plain)
+    ->Name("Stream_Plain_FromChars")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithStrtoul, StreamForm::Plain)
+    ->Name("Stream_Plain_Strtoul")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumberEx8, StreamForm::Prefixed)
+    ->Name("Stream_Prefixed_ParseHexNumberEx8")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumberEx16, StreamForm::Prefixed)
+    ->Name("Stream_Prefixed_ParseHexNumberEx16")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::wstring, ParseHexNumberEx, StreamForm::Prefixed)
+    ->Name("Stream_Prefixed_ParseHexNumberEx")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithFromChars, StreamForm::Prefixed)
+    ->Name("Stream_Prefixed_FromChars")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithStrtoul, StreamForm::Prefixed)
+    ->Name("Stream_Prefixed_Strtoul")
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -11,7 +11,9 @@ Ex32, the copy floor, wcstoul and from_chars (needs matplotlib, Debian's python3
 
 from_chars reads the same bytes as ParseHexNumberEx8, the caller skipping the prefix; it is the
 yardstick of every form that reads in place, ParseHexNumberEx16 and Ex32 against it on the narrow
-copy of their text.
+copy of their text. The same holds for the random short texts and for the stream of numbers, where
+strtoul is timed too; the stream's rates are in MB/s of the text as each reader holds it (two bytes
+a unit in UTF-16, the size of wchar_t for ParseHexNumberEx) and in million numbers per second.
 
 Exits non-zero, saying which, when a benchmark reported an error or a series that the ratios need
 is missing.
@@ -34,6 +36,13 @@ LABELS = {
     "FromChars": "from_chars (narrow)",
 }
 RATIO_DIGITS = 4096
+RANDOM_SHORT_SERIES = ["ParseHexNumber", *IN_PLACE, "FromChars"]
+RANDOM_SHORT_RATIOS = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx32", "ParseHexNumberEx"]
+STREAM_FORMS = {"Plain": "lower case, no prefix", "Prefixed": '"0x" and upper case'}
+STREAM_SERIES = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", "FromChars", "Strtoul"]
+STREAM_RATIOS = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", "Strtoul"]
+STREAM_LABELS = {**LABELS, "Strtoul": "strtoul (narrow)"}
+RATIO_NAMES = {"Strtoul": "strtoul"}
 
 
 def fail(message: str) -> None:
@@ -126,6 +135,8 @@ def main() -> None:
 
     required = [f"ShortMix_{name}" for name in SHORT_SERIES]
     required += [f"LongText_{name}/{RATIO_DIGITS}" for name in LONG_SERIES]
+    required += [f"RandomShort_{name}" for name in RANDOM_SHORT_SERIES]
+    required += [f"Stream_{form}_{name}" for form in STREAM_FORMS for name in STREAM_SERIES]
     missing = [name for name in required if name not in results]
     if missing:
         fail("series missing from the input: " + ", ".join(missing))
@@ -170,6 +181,25 @@ def main() -> None:
     for name in ["ParseHexNumber", *IN_PLACE]:
         ratio = ns_per_digit(name, RATIO_DIGITS) / ns_per_digit("FromChars", RATIO_DIGITS)
         print(f"  at {RATIO_DIGITS} digits, {name} / from_chars per digit  {ratio:.2f}")
+
+    print("Random short texts (1 to 8 digits, a quarter with 0x, in random order), ns per text:")
+    random_short = {name: 1e9 / results[f"RandomShort_{name}"]["items_per_second"] for name in RANDOM_SHORT_SERIES}
+    for name in RANDOM_SHORT_SERIES:
+        print(f"  {name:<19}{random_short[name]:8.2f}")
+    for name in RANDOM_SHORT_RATIOS:
+        print(f"  {name + ' / from_chars':<34}{random_short[name] / random_short['FromChars']:6.2f}")
+
+    for form, description in STREAM_FORMS.items():
+        print(f"Stream of numbers, one a line ({form.lower()}: {description}):")
+        print(f"  {'':<38}{'MB/s':>9}{'M numbers/s':>13}")
+        stream = {name: results[f"Stream_{form}_{name}"] for name in STREAM_SERIES}
+        for name in STREAM_SERIES:
+            megabytes = stream[name]["bytes_per_second"] / 1e6
+            numbers = stream[name]["items_per_second"] / 1e6
+            print(f"  {STREAM_LABELS[name]:<38}{megabytes:9.1f}{numbers:13.2f}")
+        for name in STREAM_RATIOS:
+            ratio = stream["FromChars"]["items_per_second"] / stream[name]["items_per_second"]
+            print(f"  {RATIO_NAMES.get(name, name) + ' / from_chars, time':<38}{ratio:9.2f}")
 
     if arguments.svg:
         draw(results, lengths, arguments.svg, arguments.title)
