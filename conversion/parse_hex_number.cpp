@@ -92,8 +92,10 @@ constexpr std::uint32_t SearchDigitTable(std::uint32_t code) {
 //   folding leaves every code above 0x7A as it is, so no code from 0x7F on is a digit.
 // - A byte is a digit when it lies in '0'-'9' or, with the case bit set, in 'a'-'f' (setting it
 //   maps 'A'-'F' there); the scan tests sixteen bytes at once against these ranges.
-// - A digit byte's value is its low four bits, plus nine when the byte has bit 6 set (the letters);
-//   the scan works it out for sixteen bytes at once and joins the values by shifts and masks.
+// - A digit byte's value is what is left of it with only the bits 0x4F kept: 0-9 for '0'-'9',
+//   and for both cases of the letters 0x41-0x46, from which 'A' - 10 is taken. The scan works it
+//   out for sixteen bytes at once, with the bytes that are no digits cleared first, and joins the
+//   values by shifts and masks.
 constexpr std::uint32_t LastAscii = 0x7F;
 constexpr std::uint32_t LastByte = 0xFF;
 constexpr std::uint32_t DecimalFirst = '0';
@@ -101,16 +103,16 @@ constexpr std::uint32_t DecimalCount = 10;
 constexpr std::uint32_t LetterFirst = 'a';
 constexpr std::uint32_t LetterCount = 6;
 constexpr std::uint32_t CaseBit = 'a' - 'A';
-constexpr std::uint32_t LowNibble = 0x0F;
-constexpr std::uint32_t LetterBit = 0x40;
-constexpr std::uint32_t LetterOffset = 9;
+constexpr std::uint32_t DigitBitsKept = 0x4F;
+constexpr std::uint32_t LetterValueOffset = 'A' - 10;
 
 constexpr bool ByteInDigitRanges(std::uint32_t byte) {
   return byte - DecimalFirst < DecimalCount || (byte | CaseBit) - LetterFirst < LetterCount;
 }
 
 constexpr std::uint32_t NibbleOfDigitByte(std::uint32_t byte) {
-  return ((byte & LowNibble) + ((byte & LetterBit) != 0 ? LetterOffset : 0)) & LowNibble;
+  const std::uint32_t kept = byte & DigitBitsKept;
+  return kept >= DecimalCount ? kept - LetterValueOffset : kept;
 }
 
 // A unit as the byte that the scan tests: itself up to the last byte, and the last byte, which is
@@ -185,33 +187,15 @@ constexpr std::size_t DigitsThatFit = 8;
 // The stops of a block: bit i set when unit i is no digit.
 constexpr std::uint32_t NoStops = 0;
 
-// Sixteen units that no text holds, read instead of a short text's units where a load would not
-// fit it, so that a short text's loads need no branch on its length: each unit is zero, no digit.
-template <typename Unit>
-constexpr Unit NoUnits[BlockUnits] = {};
-
-// `units` where `fits`, else NoUnits. The choice is made on the addresses as integers: a choice
-// of pointers that the compiler can see through becomes a branch on the text's length again (it
-// reads NoUnits' zeros at compile time), which texts of varying lengths mispredict.
-template <typename Unit>
-const Unit* UnitsIfTheyFit(const Unit* units, bool fits) {
-  const std::uintptr_t chosen = std::uintptr_t{0} - std::uintptr_t{fits};
-  const auto text = reinterpret_cast<std::uintptr_t>(units);
-  const auto none = reinterpret_cast<std::uintptr_t>(NoUnits<Unit>);
-  return reinterpret_cast<const Unit*>(  // NOLINT(performance-no-int-to-ptr): one of two pointers
-      (text & chosen) | (none & ~chosen));
-}
-
-// One to three units as the low bytes of a word, the first lowest: units 0, n / 2 and n - 1 (n
-// the count) are placed where they belong, and where two of them are the same unit they put the
-// same byte in the same place. For any other count NoUnits are read, at places within them.
+// One to three units (`count`) as the low bytes of a word, the first lowest: units 0, count / 2
+// and count - 1 are placed where they belong, and where two of them are the same unit they put the
+// same byte in the same place.
 template <typename Unit>
 std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t count) {
-  const Unit* const read = UnitsIfTheyFit(units, count - 1 < 3);
-  const std::size_t middle = (count % 4) / 2;
-  const std::size_t last = (count - 1) % 4;
-  return ByteOf(read[0]) | (ByteOf(read[middle]) << (8 * middle)) |
-         (ByteOf(read[last]) << (8 * last));
+  const std::size_t middle = count / 2;
+  const std::size_t last = count - 1;
+  return ByteOf(units[0]) | (ByteOf(units[middle]) << (8 * middle)) |
+         (ByteOf(units[last]) << (8 * last));
 }
 
 // The value bits of a run of `run` digits (at most fifteen) from the bits of its block, and
@@ -283,28 +267,28 @@ __m128i ShiftCount(std::size_t bits) {
   return _mm_cvtsi32_si128(static_cast<int>(bits));
 }
 
-// Fewer than sixteen units, read with loads that stay within them and no branch on their number:
+// Fewer than sixteen units, read with loads that stay within them, by their length's class:
 // eight to fifteen units as the first eight and the last eight, the last moved down into the high
-// half so that they follow the first (the units that both hold land on themselves, or are
-// shifted out); four to seven units as the first four and the last four, the last moved up to its
-// place; and one to three units (BytesOfOneToThreeUnits). The loads of the sizes that do not fit
-// read NoUnits instead, at places within them, and give zeros; the others give the text's own bytes
-// at their places, so ORed together they give the text, and zeros after its last unit.
+// half so that they follow the first (the units that both hold are shifted out of it); four to
+// seven as the first four and the last four, the last moved up to its place and ORed in (the
+// units that both hold put the same bytes in the same places); one to three one by one. The bytes
+// after the last unit are zero.
 template <typename Unit>
 __m128i BytesOfShortText(const Unit* units, std::size_t count) {
-  const Unit* const eights = UnitsIfTheyFit(units, count >= 8);
-  const std::size_t lastEightAt = (count - 8) % 8;
-  const __m128i lastEight =
-      _mm_srl_epi64(BytesOfEightUnits(eights + lastEightAt), ShiftCount(8 * (BlockUnits - count)));
-  const __m128i eightToFifteen = _mm_unpacklo_epi64(BytesOfEightUnits(eights), lastEight);
-  const Unit* const fours = UnitsIfTheyFit(units, count >= 4 && count < 8);
-  const std::size_t lastFourAt = count % 4;
-  const __m128i fourToSeven =
-      _mm_or_si128(BytesOfFourUnits(fours),
-                   _mm_sll_epi64(BytesOfFourUnits(fours + lastFourAt), ShiftCount(8 * lastFourAt)));
-  const __m128i upToThree =
-      _mm_cvtsi32_si128(static_cast<int>(BytesOfOneToThreeUnits(units, count)));
-  return _mm_or_si128(_mm_or_si128(eightToFifteen, fourToSeven), upToThree);
+  if (count >= 8) {
+    const __m128i last =
+        _mm_srl_epi64(BytesOfEightUnits(units + count - 8), ShiftCount(8 * (BlockUnits - count)));
+    return _mm_unpacklo_epi64(BytesOfEightUnits(units), last);
+  }
+  if (count >= 4) {
+    const __m128i last =
+        _mm_sll_epi64(BytesOfFourUnits(units + count - 4), ShiftCount(8 * (count - 4)));
+    return _mm_or_si128(BytesOfFourUnits(units), last);
+  }
+  if (count > 0) {
+    return _mm_cvtsi32_si128(static_cast<int>(BytesOfOneToThreeUnits(units, count)));
+  }
+  return _mm_setzero_si128();
 }
 
 // All ones in the bytes b with first <= b < first + count, taken unsigned. SSE2 compares signed
@@ -321,24 +305,27 @@ __m128i EachByte(std::uint32_t byte) {
   return _mm_set1_epi8(static_cast<char>(byte));
 }
 
-// ByteInDigitRanges on sixteen bytes at once, as the block's stops.
-std::uint32_t StopsOf(__m128i bytes) {
+// ByteInDigitRanges on sixteen bytes at once: all ones in each byte that is a digit.
+__m128i DigitBytesOf(__m128i bytes) {
   const __m128i caseSet = _mm_or_si128(bytes, EachByte(CaseBit));
-  const __m128i digits = _mm_or_si128(BytesInRange(bytes, DecimalFirst, DecimalCount),
-                                      BytesInRange(caseSet, LetterFirst, LetterCount));
-  return ~static_cast<std::uint32_t>(_mm_movemask_epi8(digits)) & 0xFFFFu;
+  return _mm_or_si128(BytesInRange(bytes, DecimalFirst, DecimalCount),
+                      BytesInRange(caseSet, LetterFirst, LetterCount));
+}
+
+std::uint32_t StopsOf(__m128i bytes) {
+  return ~static_cast<std::uint32_t>(_mm_movemask_epi8(DigitBytesOf(bytes))) & 0xFFFFu;
 }
 
 // The value of the sixteen bytes read as digits, the first the most significant, in the low 64
-// bits. Each byte becomes NibbleOfDigitByte (its bit 6, shifted down and masked, gives one or
-// zero, and one plus itself shifted up three gives nine); neighbours join into pairs in 16-bit
-// lanes, pairs into 16-bit values by one multiply-add, those into a 32-bit value in each half,
-// and the halves are swapped into place.
+// bits; a byte that is no digit counts as a zero digit. Each byte becomes NibbleOfDigitByte (the
+// kept bits are at most 0x4F, so a signed comparison tells the letters); neighbours join into
+// pairs in 16-bit lanes, pairs into 16-bit values by one multiply-add, those into a 32-bit value
+// in each half, and the halves are swapped into place.
 __m128i DigitBitsOf(__m128i bytes) {
-  const __m128i letterBit = _mm_and_si128(_mm_srli_epi16(bytes, 6), EachByte(1));
-  const __m128i letterOffset = _mm_add_epi8(letterBit, _mm_slli_epi16(letterBit, 3));
-  const __m128i nibbles = _mm_and_si128(
-      _mm_add_epi8(_mm_and_si128(bytes, EachByte(LowNibble)), letterOffset), EachByte(LowNibble));
+  const __m128i kept =
+      _mm_and_si128(_mm_and_si128(bytes, DigitBytesOf(bytes)), EachByte(DigitBitsKept));
+  const __m128i letters = _mm_cmpgt_epi8(kept, EachByte(DecimalCount - 1));
+  const __m128i nibbles = _mm_sub_epi8(kept, _mm_and_si128(letters, EachByte(LetterValueOffset)));
   const __m128i pairs = _mm_and_si128(
       _mm_or_si128(_mm_slli_epi16(nibbles, 4), _mm_srli_epi16(nibbles, 8)), _mm_set1_epi16(0xFF));
   const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010100));
@@ -349,12 +336,6 @@ __m128i DigitBitsOf(__m128i bytes) {
 // The first two bytes of a block, the first lowest.
 std::uint32_t FirstTwoBytes(__m128i bytes) {
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) & 0xFFFFu;
-}
-
-// The block with its first `count` bytes (0 or 2) zero, which add nothing to its value.
-__m128i WithoutFirstBytes(__m128i bytes, std::size_t count) {
-  const auto cleared = static_cast<int>((1u << (8 * count)) - 1);
-  return _mm_andnot_si128(_mm_cvtsi32_si128(cleared), bytes);
 }
 
 // The run's value: the block's value without the 16 - run digits after the run (a shift by 64
@@ -393,23 +374,25 @@ BlockBytes BytesOfSixteenUnits(const Unit* units) {
   return {WordOfUnits(units, 8), WordOfUnits(units + 8, 8)};
 }
 
-// Fewer than sixteen units, read as the vector form reads them, with no branch on their number:
-// the first eight and the last eight, the last shifted down to follow the first; the first four
-// and the last four, the last shifted up to its place; and the first three. The loads of the sizes
-// that do not fit read NoUnits and give zeros, so the shifts of their zeros may be of any size
-// below 64.
+// Fewer than sixteen units, read as the vector form reads them: the first eight and the last
+// eight, the last shifted down to follow the first; the first four and the last four, the last
+// shifted up to its place and ORed in; or one to three one by one. The bytes after the last unit
+// are zero.
 template <typename Unit>
 BlockBytes BytesOfShortText(const Unit* units, std::size_t count) {
-  const Unit* const eights = UnitsIfTheyFit(units, count >= 8);
-  const std::size_t lastEightAt = (count - 8) % 8;
-  // A shift by 8 * (16 - count) in two steps, since it reaches 64 when count is 8.
-  const std::uint64_t lastEight =
-      (WordOfUnits(eights + lastEightAt, 8) >> (8 * (7 - lastEightAt))) >> 8;
-  const Unit* const fours = UnitsIfTheyFit(units, count >= 4 && count < 8);
-  const std::size_t lastFourAt = count % 4;
-  const std::uint64_t fourToSeven =
-      WordOfUnits(fours, 4) | (WordOfUnits(fours + lastFourAt, 4) << (8 * lastFourAt));
-  return {WordOfUnits(eights, 8) | fourToSeven | BytesOfOneToThreeUnits(units, count), lastEight};
+  if (count >= 8) {
+    // A shift by 8 * (16 - count) in two steps, since it reaches 64 when count is 8.
+    const std::uint64_t last = (WordOfUnits(units + count - 8, 8) >> (8 * (15 - count))) >> 8;
+    return {WordOfUnits(units, 8), last};
+  }
+  if (count >= 4) {
+    const std::uint64_t last = WordOfUnits(units + count - 4, 4) << (8 * (count - 4));
+    return {WordOfUnits(units, 4) | last, 0};
+  }
+  if (count > 0) {
+    return {BytesOfOneToThreeUnits(units, count), 0};
+  }
+  return {0, 0};
 }
 
 constexpr std::uint64_t EachByte(std::uint32_t byte) {
@@ -437,21 +420,25 @@ constexpr std::uint32_t MaskOfHighBits(std::uint64_t highBits) {
   return static_cast<std::uint32_t>(((highBits >> 7) * 0x0102040810204080u) >> 56);
 }
 
-// The value of the eight bytes of a word read as digits, the first the most significant: each
-// byte's NibbleOfDigitByte, then neighbours joined into bytes, bytes into 16 bits and those into
-// 32.
+// The value of the eight bytes of a word read as digits, the first the most significant; a byte
+// that is no digit counts as a zero digit. Each byte's NibbleOfDigitByte (the kept bits are at
+// most 0x4F, so adding 0x80 - 10 sets bit 7 of the letters without a carry, and taking 'A' - 10
+// from a letter borrows nothing), then neighbours joined into bytes, bytes into 16 bits and those
+// into 32.
 constexpr std::uint32_t ValueOfDigitBytes(std::uint64_t word) {
-  const std::uint64_t letterBits = (word & EachByte(LetterBit)) >> 6;
-  const std::uint64_t nibbles =
-      ((word & EachByte(LowNibble)) + letterBits * LetterOffset) & EachByte(LowNibble);
+  const std::uint64_t digitBytes = ((~NonDigitBytes(word) & HighBits) >> 7) * 0xFF;
+  const std::uint64_t kept = word & digitBytes & EachByte(DigitBitsKept);
+  const std::uint64_t letters = ((kept + EachByte(0x80 - DecimalCount)) & HighBits) >> 7;
+  const std::uint64_t nibbles = kept - letters * LetterValueOffset;
   const std::uint64_t pairs = ((nibbles << 4) | (nibbles >> 8)) & 0x00FF00FF00FF00FFu;
   const std::uint64_t quads = ((pairs << 8) | (pairs >> 16)) & 0x0000FFFF0000FFFFu;
   return static_cast<std::uint32_t>((quads << 16) | (quads >> 32));
 }
 
 // The word forms checked against the byte forms above: every byte at every place of a word, among
-// neighbours of each kind, is a stop or not as ByteInDigitRanges says, leaves the neighbours'
-// answers alone, and as a digit gives its value at its place.
+// neighbours of each kind, is a stop or not as ByteInDigitRanges says and leaves the neighbours'
+// answers alone, and among zeros or non-digits gives its value at its place as a digit, or
+// nothing.
 constexpr std::uint64_t WordWithByteAt(std::uint32_t fill, std::uint32_t byte, std::size_t place) {
   const std::uint64_t others = EachByte(fill) & ~(std::uint64_t{0xFF} << (8 * place));
   return others | (std::uint64_t{byte} << (8 * place));
@@ -471,9 +458,9 @@ constexpr bool WordFormsMatchTheByteForms() {
         if (MaskOfHighBits(NonDigitBytes(word)) != ExpectedMask(fill, byte, place)) {
           return false;
         }
-        const std::uint64_t alone = WordWithByteAt('0', byte, place);
-        if (ByteInDigitRanges(byte) && ValueOfDigitBytes(alone) != NibbleOfDigitByte(byte)
-                                                                       << (4 * (7 - place))) {
+        const std::uint32_t expected =
+            ByteInDigitRanges(byte) ? NibbleOfDigitByte(byte) << (4 * (7 - place)) : 0;
+        if (fill != 'f' && ValueOfDigitBytes(word) != expected) {
           return false;
         }
       }
@@ -495,11 +482,6 @@ std::uint64_t DigitBitsOf(const BlockBytes& bytes) {
 
 std::uint32_t FirstTwoBytes(const BlockBytes& bytes) {
   return static_cast<std::uint32_t>(bytes.first & 0xFFFFu);
-}
-
-BlockBytes WithoutFirstBytes(const BlockBytes& bytes, std::size_t count) {
-  const std::uint64_t cleared = (std::uint64_t{1} << (8 * count)) - 1;
-  return {bytes.first & ~cleared, bytes.second};
 }
 
 // The run's value: the block's value without the 16 - run digits after the run, in two steps so
@@ -590,8 +572,7 @@ inline HexParseResult ReadHexText(const Unit* text, std::size_t length) {
     return ReadLongRun(text, digitsStart, length);
   }
   const std::size_t run = CountTrailingZeros(stops);
-  const RunValue value =
-      ValueOfRun(DigitBitsOf(WithoutFirstBytes(bytes, digitsStart)), digitsStart + run);
+  const RunValue value = ValueOfRun(DigitBitsOf(bytes), digitsStart + run);
   return {AsSigned32(value.bits), value.overflow, run, digitsStart + run};
 }
 
