@@ -439,28 +439,24 @@ constexpr std::uint32_t ValueOfDigitBytes(std::uint64_t word) {
 // neighbours of each kind, is a stop or not as ByteInDigitRanges says and leaves the neighbours'
 // answers alone, and among zeros or non-digits gives its value at its place as a digit, or
 // nothing.
-constexpr std::uint64_t WordWithByteAt(std::uint32_t fill, std::uint32_t byte, std::size_t place) {
-  const std::uint64_t others = EachByte(fill) & ~(std::uint64_t{0xFF} << (8 * place));
-  return others | (std::uint64_t{byte} << (8 * place));
-}
-
-constexpr std::uint32_t ExpectedMask(std::uint32_t fill, std::uint32_t byte, std::size_t place) {
-  const std::uint32_t others = ByteInDigitRanges(fill) ? 0u : 0xFFu & ~(1u << place);
-  return others | (ByteInDigitRanges(byte) ? 0u : 1u << place);
-}
-
 constexpr bool WordFormsMatchTheByteForms() {
   constexpr std::uint32_t Fills[] = {0x00, '0', 'f', 'G', 0x7F, 0xFF};
   for (const std::uint32_t fill : Fills) {
+    const std::uint32_t fillStops = ByteInDigitRanges(fill) ? 0u : 0xFFu;
     for (std::uint32_t byte = 0; byte <= LastByte; ++byte) {
+      const bool isDigit = ByteInDigitRanges(byte);
       for (std::size_t place = 0; place < 8; ++place) {
-        const std::uint64_t word = WordWithByteAt(fill, byte, place);
-        if (MaskOfHighBits(NonDigitBytes(word)) != ExpectedMask(fill, byte, place)) {
+        const std::uint64_t placeMask = std::uint64_t{0xFF} << (8 * place);
+        const std::uint64_t word =
+            (EachByte(fill) & ~placeMask) | (std::uint64_t{byte} << (8 * place));
+        const std::uint32_t placeBit = 1u << place;
+        const std::uint32_t expectedStops = (fillStops & ~placeBit) | (isDigit ? 0u : placeBit);
+        if (MaskOfHighBits(NonDigitBytes(word)) != expectedStops) {
           return false;
         }
-        const std::uint32_t expected =
-            ByteInDigitRanges(byte) ? NibbleOfDigitByte(byte) << (4 * (7 - place)) : 0;
-        if (fill != 'f' && ValueOfDigitBytes(word) != expected) {
+        const std::uint32_t expectedValue =
+            isDigit ? NibbleOfDigitByte(byte) << (4 * (7 - place)) : 0;
+        if (fill != 'f' && ValueOfDigitBytes(word) != expectedValue) {
           return false;
         }
       }
@@ -532,14 +528,14 @@ std::int32_t AsSigned32(std::uint32_t bits) {
 #define HEXCONV_OUT_OF_LINE
 #endif
 
-// A run that fills the text's first block (its first sixteen units are the prefix, if any, and
-// digits): whole blocks of digits are skipped, the run's end is found in the next block, or in the
-// text's last sixteen units when fewer are left (their stops before the units not yet tested are
+// A run of digits from `first` (after the prefix, if any) that fills the text's first block:
+// whole blocks of digits are skipped, the run's end is found in the next block, or in the text's
+// last sixteen units when fewer are left (their stops before the units not yet tested are
 // ignored: those are digits, or the prefix), and the value is the last eight digits of the sixteen
 // units before the end. Out of line, so that a short number, the common case, pays nothing for it.
 template <typename Unit>
-HEXCONV_OUT_OF_LINE HexParseResult ReadLongRun(const Unit* text, std::size_t digitsStart,
-                                               std::size_t length) {
+HEXCONV_OUT_OF_LINE HexParseResult ReadLongRun(const Unit* text, std::size_t length,
+                                               std::size_t first) {
   std::size_t position = BlockUnits;
   while (length - position >= BlockUnits &&
          StopsOf(BytesOfSixteenUnits(text + position)) == NoStops) {
@@ -551,8 +547,8 @@ HEXCONV_OUT_OF_LINE HexParseResult ReadLongRun(const Unit* text, std::size_t dig
   const std::size_t end = lastBlock + CountTrailingZeros(stops | (1u << BlockUnits));
   const std::uint32_t bits =
       LastEightDigits(DigitBitsOf(BytesOfSixteenUnits(text + end - BlockUnits)));
-  const std::size_t digits = end - digitsStart;
-  const bool overflow = digits - LeadingZeroCount(text, digitsStart, end) > DigitsThatFit;
+  const std::size_t digits = end - first;
+  const bool overflow = digits - LeadingZeroCount(text, first, end) > DigitsThatFit;
   return {AsSigned32(bits), overflow, digits, end};
 }
 
@@ -569,7 +565,7 @@ inline HexParseResult ReadHexText(const Unit* text, std::size_t length) {
   const std::size_t digitsStart = PrefixLength(bytes);
   const std::uint32_t stops = StopsOf(bytes) >> digitsStart;
   if (stops == NoStops) {
-    return ReadLongRun(text, digitsStart, length);
+    return ReadLongRun(text, length, digitsStart);
   }
   const std::size_t run = CountTrailingZeros(stops);
   const RunValue value = ValueOfRun(DigitBitsOf(bytes), digitsStart + run);

@@ -80,7 +80,10 @@ typedef struct HexParseResult {
 //   where the scan stopped, and whether the digits, leading zeros aside, exceed 32 bits.
 // Never: fails, allocates, reads outside `text[0]` to `text[length - 1]`, writes to `text`, or
 //   keeps state; calls from any number of threads at once are safe.
-// Requires: `text` points to `length` readable units; it may be null when `length` is 0.
+// Requires: `text` points to `length` readable units; it may be null when `length` is 0. `length`
+//   is the units that may be read, never an upper bound such as SIZE_MAX: the scan may read any
+//   unit within it ahead of the unit where it stops (to read sixteen at once). A text ended by a
+//   zero unit is ParseHexNumber's, or gives its length with wcslen.
 //
 // A whole text is one valid number when `digits > 0 && end == length && !overflow`. From C++:
 //   std::wstring_view text = L"0x1f";
