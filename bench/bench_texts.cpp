@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <utility>
 
 namespace hexbench {
@@ -171,15 +172,15 @@ NumberStream MakeStream(StreamForm form) {
     const std::uint32_t digits = 1 + NextRandomBits(random) % 8;
     const std::uint32_t bits = (NextRandomBits(random) << 16) | NextRandomBits(random);
     const std::uint32_t value = bits >> (32 - 4 * digits);
-    // Each line is made in a local buffer, prefix, digits and separator, and appended at once.
-    char line[11] = {'0', 'x'};
-    char* const digitsBegin = form == StreamForm::Prefixed ? line + 2 : line;
-    char* const digitsEnd = std::to_chars(digitsBegin, line + 10, value, 16).ptr;
+    char written[8];
+    char* const writtenEnd = std::to_chars(written, written + sizeof written, value, 16).ptr;
     if (form == StreamForm::Prefixed) {
-      std::transform(digitsBegin, digitsEnd, digitsBegin, UpperCase);
+      stream.text += "0x";
+      std::transform(written, writtenEnd, std::back_inserter(stream.text), UpperCase);
+    } else {
+      stream.text.append(written, writtenEnd);
     }
-    *digitsEnd = '\n';
-    stream.text.append(line, digitsEnd + 1);
+    stream.text += '\n';
     stream.values.push_back(value);
   }
   return stream;
