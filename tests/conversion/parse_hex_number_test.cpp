@@ -3,7 +3,8 @@
 // type and every run shape. Each text is converted to the form's unit type and read from a heap
 // block that ends where the text ends, so that AddressSanitizer reports any read past it; the
 // bounded cases are also read with more digits after `length`, so that an over-read changes the
-// answer without a sanitizer too.
+// answer without a sanitizer too. Numbers are also read inside longer texts, each call given the
+// rest of the buffer as a reader of a log or a list gives it, and a whole list one after another.
 #include "test_heap.h"
 
 #include <hexconv/parse_hex_number.h>
@@ -14,12 +15,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "reference_read.h"
@@ -31,13 +34,19 @@ using namespace std::string_view_literals;
 // A text as the codes of its units, whatever unit type a form reads it as.
 using Codes = std::u32string;
 
-// Copies `text` into a heap block of `alignment` units and then exactly the text's units, each
-// converted to Unit, and reads its first `length` units with Parse.
-template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
-HexParseResult ReadFromHeap(const Codes& text, std::size_t length, std::size_t alignment) {
-  const std::unique_ptr<Unit[]> block(new Unit[alignment + text.size()]);
+// A heap block of `alignment` units and then exactly the units of `text`, each converted to Unit.
+template <typename Unit>
+std::unique_ptr<Unit[]> CopyToHeap(const Codes& text, std::size_t alignment) {
+  std::unique_ptr<Unit[]> block(new Unit[alignment + text.size()]);
   std::transform(text.begin(), text.end(), block.get() + alignment,
                  [](char32_t code) { return static_cast<Unit>(code); });
+  return block;
+}
+
+// Copies `text` to the heap at `alignment` and reads its first `length` units with Parse.
+template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
+HexParseResult ReadFromHeap(const Codes& text, std::size_t length, std::size_t alignment) {
+  const std::unique_ptr<Unit[]> block = CopyToHeap<Unit>(text, alignment);
   return Parse(block.get() + alignment, length);
 }
 
@@ -230,6 +239,22 @@ const ReadCase ReadCases[] = {
     {"GInAVectorOfFs", "FFFFFFFFFFFFFFFG", WholeText, -1, true, 15, 15},
     {"LowerGInAVectorOfLowerFs", "0xfgffffffffffffffffff", WholeText, 15, false, 1, 3},
     {"NoDigit", "G", WholeText, 0, false, 0, 0},
+    // A number inside a longer text, as a log or a list holds it: the length covers what follows
+    // the stop, more digits among it, and none of it is read.
+    {"NewlineThenMoreDigits", "12\n3456789abcdef0123", WholeText, 0x12, false, 2, 2},
+    {"CommaThenTheNextNumber", "0xFFFFFFFF,0x1", WholeText, -1, false, 8, 10},
+    // The stop in a vector's last unit, with a whole vector of digits after it.
+    {"StopEndsAVectorThenAVectorOfDigits", "0123456789abcde\n0123456789abcdef0", WholeText,
+     0x789ABCDE, true, 15, 15},
+    // 0xB0 is '0' with the high bit set: a stop that a reader which drops that bit takes for a
+    // zero.
+    {"ByteB0AfterEightDigitsThenDigits",
+     "89abcdef\xB0"
+     "00000000ffffffff",
+     WholeText, static_cast<std::int32_t>(0x89ABCDEF), false, 8, 8},
+    // A vector of digits, then the stop in the next vector's first unit and a vector of digits.
+    {"VectorOfDigitsThenSpaceThenAVector", "0000000000000001 00000000ffffffff", WholeText, 1, false,
+     16, 16},
 };
 
 std::string ReadCaseName(const testing::TestParamInfo<ReadCase>& info) {
@@ -386,6 +411,55 @@ TEST_P(EveryForm, ReadsRunsOfEveryLengthToTheirStop) {
   }
 }
 
+// The separators of a log or a list: a newline, a comma, a space and a zero unit.
+constexpr std::string_view Separators = "\n, \0"sv;
+
+// What follows a number's stop in a longer text: more digits than two vectors hold, so that a
+// whole vector fits after any stop. Zeros come first, which a leading-zero count that runs past
+// the stop would take for the number's own, then digits of both cases.
+constexpr std::u32string_view DigitsAfterTheStop = U"0000000089abcdefABCDEF0123456789";
+
+// A number inside a longer text, read as a reader of a log or a list reads it: the call is given
+// the rest of the buffer, whose length reaches far past the number. Runs of up to a vector and a
+// half, with or without the prefix, end at each separator and each stop that ends a run, with 32
+// digits after it, read at the whole text's length. The digits in turn (the last of RunsOfLength)
+// that end at a separator are also read at every length from the separator to the text's end, each
+// from a block that ends there, so that every short remainder after a number is read with nothing
+// readable past it.
+TEST_P(EveryForm, ReadsANumberInsideALongerText) {
+  const Form& form = GetParam();
+  const Codes separators = ToCodes(Separators);
+  Codes stops = separators;
+  for (const char32_t stop : StopsToTry(form.maxCode)) {
+    stops.push_back(stop);
+  }
+  int mismatches = 0;
+  for (std::size_t runLength = 0; runLength <= 24; ++runLength) {
+    const std::vector<Codes> runs = RunsOfLength(runLength);
+    for (const Codes& prefix : {Codes(), Codes(U"0x")}) {
+      for (const char32_t stop : stops) {
+        const bool isSeparator = separators.find(stop) != Codes::npos;
+        for (const Codes& run : runs) {
+          Codes text = prefix + run + stop;
+          text.append(DigitsAfterTheStop);
+          const std::size_t stopAt = prefix.size() + runLength;
+          const bool atEveryLength = isSeparator && &run == &runs.back();
+          for (std::size_t length = atEveryLength ? stopAt : text.size(); length <= text.size();
+               ++length) {
+            const Codes block = text.substr(0, length);
+            const HexParseResult expected = Reference(block, length);
+            for (std::size_t alignment = 0; alignment < 4; ++alignment) {
+              if (!ExpectRead(form, expected, block, length, alignment) && ++mismatches == 10) {
+                return;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Only the last eight digits of a long text shape its value; the leading zeros do not make it
 // overflow.
 TEST_P(EveryForm, LongTextKeepsTheLastEightDigits) {
@@ -398,6 +472,124 @@ TEST_P(EveryForm, LongTextKeepsTheLastEightDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, testing::ValuesIn(Forms), FormName);
+
+// A buffer of numbers as a log or a list holds them, and where each number starts and what a
+// reader must tell of it.
+struct NumberList {
+  std::string text;
+  std::vector<std::pair<std::size_t, HexParseResult>> numbers;
+};
+
+// Writes `count` numbers of 1 to 12 digits, each with no prefix, "0x" or "0X", each digit in
+// either case, often led by zeros, and separated by a newline, a comma, a space or a zero unit.
+// What a reader must tell comes from the value each was written from, not from its text.
+NumberList MakeNumberList(std::size_t count) {
+  // A linear congruential generator from a fixed state, as the benchmark's texts use: every run
+  // reads the same list.
+  std::uint32_t state = 12345;
+  const auto pick = [&state](std::size_t choices) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<std::size_t>((state >> 16) % choices);
+  };
+  constexpr std::string_view Prefixes[] = {"", "0x", "0X"};
+  constexpr std::string_view Digits[] = {"0123456789abcdef", "0123456789ABCDEF"};
+  constexpr std::size_t MostDigits = 12;
+  NumberList list;
+  for (std::size_t number = 0; number < count; ++number) {
+    if (number > 0) {
+      list.text += Separators[pick(Separators.size())];
+    }
+    const std::size_t start = list.text.size();
+    list.text += Prefixes[pick(std::size(Prefixes))];
+    const std::size_t digits = 1 + pick(MostDigits);
+    const std::size_t significantDigits = pick(digits + 1);
+    std::uint64_t value = 0;
+    for (std::size_t place = digits; place-- > 0;) {
+      const std::size_t digit = place < significantDigits ? pick(16) : 0;
+      value = value << 4 | digit;
+      list.text += Digits[pick(std::size(Digits))][digit];
+    }
+    HexParseResult expected{};
+    expected.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    expected.overflow = value > 0xFFFFFFFF;
+    expected.digits = digits;
+    expected.end = list.text.size() - start;
+    list.numbers.emplace_back(start, expected);
+  }
+  return list;
+}
+
+// What a reader of a list read, and where it stopped.
+struct ListRead {
+  std::vector<HexParseResult> numbers;
+  std::size_t end;
+};
+
+// Reads every number of `text` from one heap block of exactly its units at `alignment`, as a
+// reader of a list does: each call is given the rest of the buffer, and the next call starts past
+// the number's end and one separator.
+template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
+ListRead ReadEveryNumber(const Codes& text, std::size_t alignment) {
+  const std::unique_ptr<Unit[]> block = CopyToHeap<Unit>(text, alignment);
+  const Unit* const units = block.get() + alignment;
+  ListRead read{{}, 0};
+  while (read.end < text.size()) {
+    const HexParseResult number = Parse(units + read.end, text.size() - read.end);
+    read.numbers.push_back(number);
+    read.end += number.end;
+    if (read.end < text.size()) {
+      ++read.end;
+    }
+  }
+  return read;
+}
+
+// A reader of a list through a function that tells where it stopped, one for each unit type.
+struct ListForm {
+  const char* name;
+  ListRead (*read)(const Codes& text, std::size_t alignment);
+};
+
+void PrintTo(const ListForm& form, std::ostream* out) {
+  *out << form.name;
+}
+
+const ListForm ListForms[] = {
+    {"ParseHexNumberEx", ReadEveryNumber<wchar_t, ParseHexNumberEx>},
+    {"ParseHexNumberEx8", ReadEveryNumber<char, ParseHexNumberEx8>},
+    {"ParseHexNumberEx16", ReadEveryNumber<char16_t, ParseHexNumberEx16>},
+    {"ParseHexNumberEx32", ReadEveryNumber<char32_t, ParseHexNumberEx32>},
+};
+
+std::string ListFormName(const testing::TestParamInfo<ListForm>& info) {
+  return info.param.name;
+}
+
+class EveryListForm : public testing::TestWithParam<ListForm> {};
+
+// Every number of a list, each read on the rest of the buffer, is told as it was written, and the
+// reader of the list ends exactly at the buffer's end.
+TEST_P(EveryListForm, ReadsEveryNumberOfAList) {
+  const NumberList list = MakeNumberList(400);
+  const Codes text = ToCodes(list.text);
+  for (std::size_t alignment = 0; alignment < 4; ++alignment) {
+    const ListRead read = GetParam().read(text, alignment);
+    EXPECT_EQ(read.end, text.size()) << "alignment " << alignment;
+    EXPECT_EQ(read.numbers.size(), list.numbers.size()) << "alignment " << alignment;
+    const std::size_t compared = std::min(read.numbers.size(), list.numbers.size());
+    for (std::size_t number = 0; number < compared; ++number) {
+      const auto& [start, expected] = list.numbers[number];
+      if (Describe(read.numbers[number]) != Describe(expected)) {
+        ADD_FAILURE() << "number " << number << ", \"" << list.text.substr(start, expected.end)
+                      << "\" at unit " << start << ": read " << Describe(read.numbers[number])
+                      << ", expected " << Describe(expected) << "; alignment " << alignment;
+        break;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ListForms, EveryListForm, testing::ValuesIn(ListForms), ListFormName);
 
 // A caller whose text is empty may pass a null pointer, as an empty view holds.
 TEST(ParseHexNumberEx, IgnoresANullTextOfLengthZero) {
