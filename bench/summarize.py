@@ -7,7 +7,8 @@ Usage: parse_hex_number_bench --benchmark_format=json ... | summarize.py [--svg 
 The run may come from Linux or from the Windows build. With repetitions, the medians are used;
 a run of one repetition is read as it is. --svg writes a log-log plot of the cost per call against
 the text's length for ParseHexNumber, ParseHexNumberEx and its family ParseHexNumberEx8, Ex16 and
-Ex32, the copy floor, wcstoul and from_chars (needs matplotlib, Debian's python3-matplotlib).
+Ex32, the copy floor, wcstoul and from_chars, beside a bar chart of the numbers read per second
+from the stream (needs matplotlib, Debian's python3-matplotlib).
 
 from_chars reads the same bytes as ParseHexNumberEx8, the caller skipping the prefix; it is the
 yardstick of every form that reads in place, ParseHexNumberEx16 and Ex32 against it on the narrow
@@ -105,7 +106,7 @@ def draw(results: dict, lengths: list, path: str, title: str) -> None:
     # Text and plot stay the same from run to run of the same figures.
     matplotlib.rcParams["svg.hashsalt"] = "hexconv"
     matplotlib.rcParams["svg.fonttype"] = "none"
-    figure, axes = pyplot.subplots(figsize=(7, 4.5))
+    figure, (axes, stream_axes) = pyplot.subplots(1, 2, figsize=(11, 4.5), width_ratios=[3, 2])
     for name in LONG_SERIES:
         points = [(digits, ns_per_call(results[key])) for digits in lengths
                   if (key := f"LongText_{name}/{digits}") in results]
@@ -117,7 +118,19 @@ def draw(results: dict, lengths: list, path: str, title: str) -> None:
     axes.set_ylabel("ns per call")
     axes.set_title(title)
     axes.grid(True, which="major", linewidth=0.5)
-    axes.legend()
+    axes.legend(fontsize="small")
+    # The stream: millions of numbers read per second, for each reader and both forms of the text.
+    places = range(len(STREAM_SERIES))
+    height = 0.4
+    for offset, form in zip((-height / 2, height / 2), STREAM_FORMS):
+        rates = [results[f"Stream_{form}_{name}"]["items_per_second"] / 1e6 for name in STREAM_SERIES]
+        stream_axes.barh([place + offset for place in places], rates, height, label=STREAM_FORMS[form])
+    stream_axes.set_yticks(list(places), [STREAM_LABELS[name] for name in STREAM_SERIES], fontsize="small")
+    stream_axes.invert_yaxis()
+    stream_axes.set_xlabel("million numbers per second")
+    stream_axes.set_title("a stream of numbers, one a line")
+    stream_axes.grid(True, axis="x", linewidth=0.5)
+    stream_axes.legend(fontsize="small")
     figure.tight_layout()
     figure.savefig(path, metadata={"Date": None})
     print(f"wrote {path}")
@@ -126,7 +139,7 @@ def draw(results: dict, lengths: list, path: str, title: str) -> None:
 def main() -> None:
     parser = argparse.ArgumentParser(description="Ratios and a plot of one benchmark run.")
     parser.add_argument("report", nargs="?", help="the JSON report (default: standard input)")
-    parser.add_argument("--svg", help="also write a plot of cost per call against length here")
+    parser.add_argument("--svg", help="also write a plot of cost per call against length, and of the stream, here")
     parser.add_argument("--title", default="ParseHexNumber", help="the plot's title")
     arguments = parser.parse_args()
 
