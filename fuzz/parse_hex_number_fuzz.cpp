@@ -1,6 +1,8 @@
 // Differential fuzzing of every form of the reader (ParseHexNumber, ParseHexNumberEx,
-// ParseHexNumberEx8, Ex16 and Ex32, and the hexconv::ParseHex overloads) against the reference of
-// their contract that the unit tests use too (tests/reference/reference_read.h): the same value,
+// ParseHexNumberEx8, Ex16 and Ex32, the hexconv::ParseHex overloads, and both forms of the scan,
+// portable and SSE2 where the target has it, whichever the public functions use) against the
+// reference of their contract that the unit tests use too (tests/reference/reference_read.h), and
+// so with each other: the same value,
 // digits, end and overflow for every text, the caller's text left as it was, each of several calls
 // in a row giving its own text's answer, and no read past the units that a form is given.
 //
@@ -21,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "read_hex_text.h"
 #include "reference_read.h"
 
 namespace {
@@ -67,6 +70,12 @@ HexParseResult ParseView(const Unit* text, std::size_t length) {
   return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
 }
 
+// The reader with the scan form Scan, as the public functions call it with theirs.
+template <typename Scan, typename Unit>
+HexParseResult ParseWithScan(const Unit* text, std::size_t length) {
+  return hexconv::detail::ReadHexText<Scan>(text, length);
+}
+
 // Reads the first `length` codes as Unit with Parse from a heap block of exactly that size, so
 // that AddressSanitizer reports a read past them, and aborts, as a finding, unless it gives the
 // reference's answers and leaves the units as they were.
@@ -103,6 +112,15 @@ void CheckTerminated(const Codes& codes, std::size_t length) {
   }
 }
 
+// The scan form Scan on the first `length` codes in every unit type.
+template <typename Scan>
+void CheckEveryUnitType(const Codes& codes, std::size_t length) {
+  CheckBounded<wchar_t, ParseWithScan<Scan, wchar_t>>(codes, length);
+  CheckBounded<char, ParseWithScan<Scan, char>>(codes, length);
+  CheckBounded<char16_t, ParseWithScan<Scan, char16_t>>(codes, length);
+  CheckBounded<char32_t, ParseWithScan<Scan, char32_t>>(codes, length);
+}
+
 // Every bounded form on the first `length` codes.
 void CheckEveryBoundedForm(const Codes& codes, std::size_t length) {
   CheckBounded<wchar_t, ParseHexNumberEx>(codes, length);
@@ -116,6 +134,10 @@ void CheckEveryBoundedForm(const Codes& codes, std::size_t length) {
   CheckBounded<char16_t, ParseView<char16_t>>(codes, length);
   CheckBounded<char32_t, ParseView<char32_t>>(codes, length);
   CheckBounded<wchar_t, ParseView<wchar_t>>(codes, length);
+  CheckEveryUnitType<hexconv::detail::PortableScan>(codes, length);
+#ifdef HEXCONV_SCAN_WITH_SSE2
+  CheckEveryUnitType<hexconv::detail::Sse2Scan>(codes, length);
+#endif
 }
 
 }  // namespace

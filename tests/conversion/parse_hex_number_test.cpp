@@ -5,6 +5,8 @@
 // bounded cases are also read with more digits after `length`, so that an over-read changes the
 // answer without a sanitizer too. Numbers are also read inside longer texts, each call given the
 // rest of the buffer as a reader of a log or a list gives it, and a whole list one after another.
+// Each form of the scan, the portable one and SSE2 where the target has it, is read directly too,
+// whichever of them the public functions use.
 #include "test_heap.h"
 
 #include <hexconv/parse_hex_number.h>
@@ -25,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "read_hex_text.h"
 #include "reference_read.h"
 
 namespace {
@@ -68,8 +71,19 @@ HexParseResult ParseView(const Unit* text, std::size_t length) {
   return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
 }
 
-// A way to read a text: one public function, the largest code its unit type holds, and whether it
-// tells the value alone.
+using hexconv::detail::PortableScan;
+#ifdef HEXCONV_SCAN_WITH_SSE2
+using hexconv::detail::Sse2Scan;
+#endif
+
+// The reader with the scan form Scan, as the public functions call it with theirs.
+template <typename Scan, typename Unit>
+HexParseResult ParseWithScan(const Unit* text, std::size_t length) {
+  return hexconv::detail::ReadHexText<Scan>(text, length);
+}
+
+// A way to read a text: one public function or scan form, the largest code its unit type holds, and
+// whether it tells the value alone.
 struct Form {
   const char* name;
   std::uint32_t maxCode;
@@ -96,6 +110,20 @@ const Form Forms[] = {
     {"ParseHex_u16string_view", 0xFFFF, false, ReadFromHeap<char16_t, ParseView<char16_t>>},
     {"ParseHex_u32string_view", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseView<char32_t>>},
     {"ParseHex_wstring_view", WideMax, false, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
+    {"PortableScan_wchar_t", WideMax, false,
+     ReadFromHeap<wchar_t, ParseWithScan<PortableScan, wchar_t>>},
+    {"PortableScan_char", 0xFF, false, ReadFromHeap<char, ParseWithScan<PortableScan, char>>},
+    {"PortableScan_char16_t", 0xFFFF, false,
+     ReadFromHeap<char16_t, ParseWithScan<PortableScan, char16_t>>},
+    {"PortableScan_char32_t", 0xFFFFFFFF, false,
+     ReadFromHeap<char32_t, ParseWithScan<PortableScan, char32_t>>},
+#ifdef HEXCONV_SCAN_WITH_SSE2
+    {"Sse2Scan_wchar_t", WideMax, false, ReadFromHeap<wchar_t, ParseWithScan<Sse2Scan, wchar_t>>},
+    {"Sse2Scan_char", 0xFF, false, ReadFromHeap<char, ParseWithScan<Sse2Scan, char>>},
+    {"Sse2Scan_char16_t", 0xFFFF, false, ReadFromHeap<char16_t, ParseWithScan<Sse2Scan, char16_t>>},
+    {"Sse2Scan_char32_t", 0xFFFFFFFF, false,
+     ReadFromHeap<char32_t, ParseWithScan<Sse2Scan, char32_t>>},
+#endif
 };
 
 std::string Describe(const HexParseResult& read) {
@@ -559,6 +587,12 @@ const ListForm ListForms[] = {
     {"ParseHexNumberEx8", ReadEveryNumber<char, ParseHexNumberEx8>},
     {"ParseHexNumberEx16", ReadEveryNumber<char16_t, ParseHexNumberEx16>},
     {"ParseHexNumberEx32", ReadEveryNumber<char32_t, ParseHexNumberEx32>},
+    {"PortableScan_char", ReadEveryNumber<char, ParseWithScan<PortableScan, char>>},
+    {"PortableScan_char16_t", ReadEveryNumber<char16_t, ParseWithScan<PortableScan, char16_t>>},
+#ifdef HEXCONV_SCAN_WITH_SSE2
+    {"Sse2Scan_char", ReadEveryNumber<char, ParseWithScan<Sse2Scan, char>>},
+    {"Sse2Scan_char16_t", ReadEveryNumber<char16_t, ParseWithScan<Sse2Scan, char16_t>>},
+#endif
 };
 
 std::string ListFormName(const testing::TestParamInfo<ListForm>& info) {
