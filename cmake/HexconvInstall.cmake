@@ -30,6 +30,12 @@ install(FILES "${PROJECT_BINARY_DIR}/hexconvConfig.cmake"
 # knows as the compiler's own and leaves out of --cflags and --libs; the choice is made at install
 # time, from the prefix the install is given (DESTDIR aside, as debhelper installs).
 set(pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+# A shared library's callers define HEXCONV_SHARED, which its header reads to import the functions.
+if(HEXCONV_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
+  set(pc_shared_flag " -DHEXCONV_SHARED")
+else()
+  set(pc_shared_flag "")
+endif()
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
   set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
   set(pc_libdir "${CMAKE_INSTALL_FULL_LIBDIR}")

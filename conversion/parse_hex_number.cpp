@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cwchar>
 
-#include "read_hex_text.h"
-
 namespace {
 
 // The form of the scan that the public functions use: SSE2 where the target has it, unless the

@@ -23,7 +23,6 @@
 #include <string_view>
 #include <vector>
 
-#include "read_hex_text.h"
 #include "reference_read.h"
 
 namespace {

@@ -27,7 +27,6 @@
 #include <utility>
 #include <vector>
 
-#include "read_hex_text.h"
 #include "reference_read.h"
 
 namespace {

@@ -1,8 +1,9 @@
 # Fails unless the five public functions, ParseHexNumber and ParseHexNumberEx with its family
 # ParseHexNumberEx8, Ex16 and Ex32, under their plain C names, are the only names
 # the library gives to the programs that link it: the only external symbols a static library
-# defines (every helper has internal linkage, so a consumer's function of the same name cannot meet
-# it), or the only exports of a shared one.
+# defines, besides the reader's own in the C++ namespace hexconv::detail (the header's inline
+# templates, which the compiler may keep out of line; no C name and no other namespace can meet
+# them), or the only exports of a shared one, which exports none of those.
 #
 #   LIBRARY       the library file
 #   LIBRARY_TYPE  STATIC_LIBRARY or SHARED_LIBRARY
@@ -56,6 +57,11 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES names)
+if(LIBRARY_TYPE STREQUAL "STATIC_LIBRARY")
+  # Itanium C++ names in hexconv::detail (_ZN7hexconv6detail..., templates' too), whose first
+  # underscore the loop above may have taken off.
+  list(FILTER names EXCLUDE REGEX "^_*ZN7hexconv6detail")
+endif()
 list(SORT names)
 
 set(expected

@@ -27,7 +27,22 @@
 #endif
 #endif
 
-#include <hexconv/export.h>
+// HEXCONV_EXPORT marks the five functions that a shared build of the library exports (and that
+// its callers import from a Windows DLL). The build that makes or uses a shared library defines
+// HEXCONV_SHARED (CMake's target and pkg-config's flags do), and the one that makes it also
+// HEXCONV_BUILDING_LIBRARY; without them the functions are plain declarations, as a static build,
+// or a program that uses only the header's C++ overloads, wants them.
+#if defined(HEXCONV_SHARED) && (defined(_WIN32) || defined(__CYGWIN__))
+#if defined(HEXCONV_BUILDING_LIBRARY)
+#define HEXCONV_EXPORT __declspec(dllexport)
+#else
+#define HEXCONV_EXPORT __declspec(dllimport)
+#endif
+#elif defined(HEXCONV_SHARED) && (defined(__GNUC__) || defined(__clang__))
+#define HEXCONV_EXPORT __attribute__((visibility("default")))
+#else
+#define HEXCONV_EXPORT
+#endif
 
 // GCC and clang warn when a literal null is passed for a parameter declared non-null.
 #if defined(__GNUC__) || defined(__clang__)
@@ -110,39 +125,89 @@ HEXCONV_EXPORT HexParseResult ParseHexNumberEx32(const HEXCONV_CHAR32* text, siz
 #undef HEXCONV_CHAR32
 #undef HEXCONV_NONNULL
 
+#undef HEXCONV_EXPORT
+
 // From C++17 on, one name for every text a caller holds: hexconv::ParseHex reads a string view of
-// any character type with its function above, under the same contract (the view's data may be
-// null when it is empty). C++11 and C++14 callers have the C functions only.
+// any character type under the contract of the C function for its unit type above (the view's
+// data may be null when it is empty). It reads inline, through the same reader that the C
+// functions are compiled from, so a program that uses only these overloads needs this header's
+// folder and no library. From C++20 on it is constexpr: a constant expression is read with the
+// portable form of the scan, which gives the same answers. C++11 and C++14 callers have the C
+// functions only.
 #if defined(__cplusplus) && \
     (__cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L))
 #include <string_view>
+#include <type_traits>
+
+#include <hexconv/detail/read_hex_text.h>
+
+#if defined(__cpp_lib_is_constant_evaluated)
+#define HEXCONV_CONSTEXPR20 constexpr
+#else
+#define HEXCONV_CONSTEXPR20
+#endif
 
 namespace hexconv {
+namespace detail {
 
-inline HexParseResult ParseHex(std::string_view text) noexcept {
-  return ParseHexNumberEx8(text.data(), text.size());
+// A view read with the scan form Scan, or with the portable form in a constant expression.
+template <typename Scan, typename Unit>
+HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+ReadView(std::basic_string_view<Unit> text) noexcept {
+#if defined(__cpp_lib_is_constant_evaluated)
+  if (std::is_constant_evaluated()) {
+    return ReadHexText<PortableScan>(text.data(), text.size());
+  }
+#endif
+  return ReadHexText<Scan>(text.data(), text.size());
+}
+
+}  // namespace detail
+
+// The overloads read with SSE2 where the target has it, unless the build asks for the portable
+// form (HEXCONV_PORTABLE_SCAN). Each form's overloads are in an inline namespace of its own, so
+// that a program whose parts are built with different settings links each part's own.
+#if defined(HEXCONV_SCAN_WITH_SSE2) && !defined(HEXCONV_PORTABLE_SCAN)
+#define HEXCONV_SCAN detail::Sse2Scan
+inline namespace sse2_scan {
+#else
+#define HEXCONV_SCAN detail::PortableScan
+inline namespace portable_scan {
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+ParseHex(std::string_view text) noexcept {
+  return detail::ReadView<HEXCONV_SCAN>(text);
 }
 
 #ifdef __cpp_lib_char8_t
-inline HexParseResult ParseHex(std::u8string_view text) noexcept {
-  // char may alias any object, so char8_t units are read as the bytes they are.
-  return ParseHexNumberEx8(reinterpret_cast<const char*>(text.data()), text.size());
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+ParseHex(std::u8string_view text) noexcept {
+  return detail::ReadView<HEXCONV_SCAN>(text);
 }
 #endif
 
-inline HexParseResult ParseHex(std::u16string_view text) noexcept {
-  return ParseHexNumberEx16(text.data(), text.size());
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+ParseHex(std::u16string_view text) noexcept {
+  return detail::ReadView<HEXCONV_SCAN>(text);
 }
 
-inline HexParseResult ParseHex(std::u32string_view text) noexcept {
-  return ParseHexNumberEx32(text.data(), text.size());
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+ParseHex(std::u32string_view text) noexcept {
+  return detail::ReadView<HEXCONV_SCAN>(text);
 }
 
-inline HexParseResult ParseHex(std::wstring_view text) noexcept {
-  return ParseHexNumberEx(text.data(), text.size());
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+ParseHex(std::wstring_view text) noexcept {
+  return detail::ReadView<HEXCONV_SCAN>(text);
 }
 
+}  // namespace sse2_scan, or portable_scan
 }  // namespace hexconv
+
+#undef HEXCONV_SCAN
+#undef HEXCONV_CONSTEXPR20
+#undef HEXCONV_ALWAYS_INLINE
 #endif
 
 #endif

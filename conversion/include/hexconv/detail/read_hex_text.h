@@ -1,10 +1,14 @@
-#ifndef HEXCONV_READ_HEX_TEXT_H
-#define HEXCONV_READ_HEX_TEXT_H
+#ifndef HEXCONV_DETAIL_READ_HEX_TEXT_H
+#define HEXCONV_DETAIL_READ_HEX_TEXT_H
 
 // The reader behind every public function, as templates over the unit type and over the form of
-// the scan (PortableScan, and Sse2Scan where the target has SSE2), so that the library and its
-// tests build both forms from the same source. Not installed: nothing here is the library's API.
-#include <hexconv/parse_hex_number.h>
+// the scan (PortableScan, and Sse2Scan where the target has SSE2): the library's C functions are
+// compiled from it, and <hexconv/parse_hex_number.h> includes it so that the C++ overloads read
+// inline, in the caller. Nothing in hexconv::detail is part of the library's API: its names, forms
+// and behaviour may change in any release. Include <hexconv/parse_hex_number.h>, not this header.
+#ifndef HEXCONV_PARSE_HEX_NUMBER_H
+#error "include <hexconv/parse_hex_number.h>, which includes this header"
+#endif
 
 #include <climits>
 #include <cstddef>
@@ -37,10 +41,18 @@
 #define HEXCONV_CTZ_WITH_BITSCAN 1
 #endif
 
+// The reader is built into the code that calls it, as the C++ overloads' callers want it (a call
+// and its result through memory cost a short text more than the reading): forced, since compilers
+// otherwise keep it out of line where the calls are many.
+#if defined(__GNUC__) || defined(__clang__)
+#define HEXCONV_ALWAYS_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define HEXCONV_ALWAYS_INLINE __forceinline
+#else
+#define HEXCONV_ALWAYS_INLINE inline
+#endif
+
 namespace hexconv::detail {
-// Every name here has internal linkage, as the library's helpers must: the header is read only by
-// the library's source and its tests, and the library gives programs no name but its functions.
-namespace {  // NOLINT(cert-dcl59-cpp,google-build-namespaces)
 
 // The digit table: the one definition of a hex digit. Lower-case digits are served by folding
 // a-z to A-Z before the table is searched.
@@ -158,11 +170,11 @@ static_assert(DerivedFormsMatchTheTable(),
 
 // The index of the lowest set bit of `bits`, which is not zero.
 #if defined(HEXCONV_CTZ_WITH_BIT)
-inline std::size_t CountTrailingZeros(std::uint32_t bits) {
+constexpr std::size_t CountTrailingZeros(std::uint32_t bits) {
   return static_cast<std::size_t>(std::countr_zero(bits));
 }
 #elif defined(HEXCONV_CTZ_WITH_BUILTIN)
-inline std::size_t CountTrailingZeros(std::uint32_t bits) {
+constexpr std::size_t CountTrailingZeros(std::uint32_t bits) {
   static_assert(sizeof(unsigned int) >= sizeof(std::uint32_t), "__builtin_ctz takes 32 bits");
   return static_cast<std::size_t>(__builtin_ctz(bits));
 }
@@ -173,7 +185,7 @@ inline std::size_t CountTrailingZeros(std::uint32_t bits) {
   return static_cast<std::size_t>(index);
 }
 #else
-inline std::size_t CountTrailingZeros(std::uint32_t bits) {
+constexpr std::size_t CountTrailingZeros(std::uint32_t bits) {
   std::size_t count = 0;
   for (; (bits & 1u) == 0; bits >>= 1) {
     ++count;
@@ -197,7 +209,7 @@ constexpr std::uint32_t NoStops = 0;
 // and count - 1 are placed where they belong, and where two of them are the same unit they put the
 // same byte in the same place.
 template <typename Unit>
-std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t count) {
+constexpr std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t count) {
   const std::size_t middle = count / 2;
   const std::size_t last = count - 1;
   return ByteOf(units[0]) | (ByteOf(units[middle]) << (8 * middle)) |
@@ -371,7 +383,7 @@ struct WordPair {
 // `count` units as the low bytes of a word, the first lowest. The compilers read eight bytes as
 // one load, and byte-swap it on a big-endian machine.
 template <typename Unit>
-std::uint64_t WordOfUnits(const Unit* units, std::size_t count) {
+constexpr std::uint64_t WordOfUnits(const Unit* units, std::size_t count) {
   std::uint64_t word = 0;
   for (std::size_t index = 0; index < count; ++index) {
     word |= std::uint64_t{ByteOf(units[index])} << (8 * index);
@@ -380,7 +392,7 @@ std::uint64_t WordOfUnits(const Unit* units, std::size_t count) {
 }
 
 template <typename Unit>
-WordPair BytesOfSixteenUnits(PortableScan /*form*/, const Unit* units) {
+constexpr WordPair BytesOfSixteenUnits(PortableScan /*form*/, const Unit* units) {
   return {WordOfUnits(units, 8), WordOfUnits(units + 8, 8)};
 }
 
@@ -389,7 +401,7 @@ WordPair BytesOfSixteenUnits(PortableScan /*form*/, const Unit* units) {
 // shifted up to its place and ORed in; or one to three one by one. The bytes after the last unit
 // are zero.
 template <typename Unit>
-WordPair BytesOfShortText(PortableScan /*form*/, const Unit* units, std::size_t count) {
+constexpr WordPair BytesOfShortText(PortableScan /*form*/, const Unit* units, std::size_t count) {
   if (count >= 8) {
     // A shift by 8 * (16 - count) in two steps, since it reaches 64 when count is 8.
     const std::uint64_t last = (WordOfUnits(units + count - 8, 8) >> (8 * (15 - count))) >> 8;
@@ -477,27 +489,27 @@ constexpr bool WordFormsMatchTheByteForms() {
 static_assert(WordFormsMatchTheByteForms(),
               "the word forms give the range tests' and the value arithmetic's answers");
 
-inline std::uint32_t StopsOf(const WordPair& bytes) {
+constexpr std::uint32_t StopsOf(const WordPair& bytes) {
   return MaskOfHighBits(NonDigitBytes(bytes.first)) |
          (MaskOfHighBits(NonDigitBytes(bytes.second)) << 8);
 }
 
-inline std::uint64_t DigitBitsOf(const WordPair& bytes) {
+constexpr std::uint64_t DigitBitsOf(const WordPair& bytes) {
   return (std::uint64_t{ValueOfDigitBytes(bytes.first)} << 32) | ValueOfDigitBytes(bytes.second);
 }
 
-inline std::uint32_t FirstTwoBytes(const WordPair& bytes) {
+constexpr std::uint32_t FirstTwoBytes(const WordPair& bytes) {
   return static_cast<std::uint32_t>(bytes.first & 0xFFFFu);
 }
 
 // The run's value: the block's value without the 16 - run digits after the run, in two steps so
 // that no shift reaches 64.
-inline RunValue ValueOfRun(std::uint64_t digitBits, std::size_t run) {
+constexpr RunValue ValueOfRun(std::uint64_t digitBits, std::size_t run) {
   const std::uint64_t runBits = (digitBits >> (4 * (BlockUnits - 1 - run))) >> 4;
   return {static_cast<std::uint32_t>(runBits), (runBits >> 32) != 0};
 }
 
-inline std::uint32_t LastEightDigits(std::uint64_t digitBits) {
+constexpr std::uint32_t LastEightDigits(std::uint64_t digitBits) {
   return static_cast<std::uint32_t>(digitBits);
 }
 
@@ -505,14 +517,14 @@ inline std::uint32_t LastEightDigits(std::uint64_t digitBits) {
 // block's first byte is '0' and its second 'x' once the case bit is set. A unit above 0x7F became a
 // byte of 0x7F or above, which is neither, and a text of one unit has a zero byte second.
 template <typename Block>
-std::size_t PrefixLength(const Block& bytes) {
+constexpr std::size_t PrefixLength(const Block& bytes) {
   constexpr std::uint32_t Prefix = '0' | ('x' << 8);
   return (FirstTwoBytes(bytes) | (CaseBit << 8)) == Prefix ? 2 : 0;
 }
 
 // The leading zeros of the digits from `first` to `end`, which add nothing to the number's size.
 template <typename Unit>
-std::size_t LeadingZeroCount(const Unit* text, std::size_t first, std::size_t end) {
+constexpr std::size_t LeadingZeroCount(const Unit* text, std::size_t first, std::size_t end) {
   std::size_t position = first;
   while (position < end && CodeOf(text[position]) == '0') {
     ++position;
@@ -522,7 +534,7 @@ std::size_t LeadingZeroCount(const Unit* text, std::size_t first, std::size_t en
 
 // Reads a 32-bit pattern as two's complement without relying on implementation-defined
 // conversions.
-inline std::int32_t AsSigned32(std::uint32_t bits) {
+constexpr std::int32_t AsSigned32(std::uint32_t bits) {
   constexpr std::uint32_t SignBit = 0x80000000u;
   if (bits < SignBit) {
     return static_cast<std::int32_t>(bits);
@@ -544,8 +556,8 @@ inline std::int32_t AsSigned32(std::uint32_t bits) {
 // ignored: those are digits, or the prefix), and the value is the last eight digits of the sixteen
 // units before the end. Out of line, so that a short number, the common case, pays nothing for it.
 template <typename Scan, typename Unit>
-HEXCONV_OUT_OF_LINE HexParseResult ReadLongRun(const Unit* text, std::size_t length,
-                                               std::size_t first) {
+HEXCONV_OUT_OF_LINE constexpr HexParseResult ReadLongRun(const Unit* text, std::size_t length,
+                                                         std::size_t first) {
   std::size_t position = BlockUnits;
   while (length - position >= BlockUnits &&
          StopsOf(BytesOfSixteenUnits(Scan{}, text + position)) == NoStops) {
@@ -565,11 +577,9 @@ HEXCONV_OUT_OF_LINE HexParseResult ReadLongRun(const Unit* text, std::size_t len
 // The one reader of every public function, over any unit type. One block of the text's first
 // units (sixteen, or all there are) tells everything of a short number with no branch on its
 // digits: whether it starts with the prefix, where the run of digits after it stops, and the
-// run's value; a run that fills the block goes on as a long run. `inline` has the compilers build
-// it into each public function, where a call would cost a short text a measurable part of its
-// time.
+// run's value; a run that fills the block goes on as a long run. It is built into each caller.
 template <typename Scan, typename Unit>
-inline HexParseResult ReadHexText(const Unit* text, std::size_t length) {
+HEXCONV_ALWAYS_INLINE constexpr HexParseResult ReadHexText(const Unit* text, std::size_t length) {
   const auto bytes = length >= BlockUnits ? BytesOfSixteenUnits(Scan{}, text)
                                           : BytesOfShortText(Scan{}, text, length);
   const std::size_t digitsStart = PrefixLength(bytes);
@@ -582,9 +592,11 @@ inline HexParseResult ReadHexText(const Unit* text, std::size_t length) {
   return {AsSigned32(value.bits), value.overflow, run, digitsStart + run};
 }
 
-}  // namespace
 }  // namespace hexconv::detail
 
 #undef HEXCONV_OUT_OF_LINE
+#undef HEXCONV_CTZ_WITH_BIT
+#undef HEXCONV_CTZ_WITH_BUILTIN
+#undef HEXCONV_CTZ_WITH_BITSCAN
 
 #endif
