@@ -25,6 +25,12 @@ using hexbench::ShortMixSize;
 using hexbench::StreamForm;
 using hexbench::TextPool;
 
+// hexconv::ParseHex on a view of the units, as a C++ caller calls it: inline, in the caller's loop.
+template <typename Unit>
+HexParseResult ParseView(const Unit* text, std::size_t length) {
+  return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
+}
+
 void ReportTextsPerIteration(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(ShortMixSize));
@@ -319,6 +325,12 @@ BENCHMARK_TEMPLATE(ShortMix_Counted, std::u16string, hexbench::ShortMixUtf16, Pa
 BENCHMARK_TEMPLATE(ShortMix_Counted, std::u32string, hexbench::ShortMixUtf32, ParseHexNumberEx32)
     ->Name("ShortMix_ParseHexNumberEx32")
     ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Counted, std::string, hexbench::ShortMixNarrow, ParseView<char>)
+    ->Name("ShortMix_ParseHex_string_view")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_Counted, std::u16string, hexbench::ShortMixUtf16, ParseView<char16_t>)
+    ->Name("ShortMix_ParseHex_u16string_view")
+    ->UseRealTime();
 BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::CopyFloor, false)
     ->Name("ShortMix_CopyFloor")
     ->UseRealTime();
@@ -362,6 +374,13 @@ BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16,
 BENCHMARK_TEMPLATE(RandomShort_Counted, std::u32string, &RandomShortPool::utf32, ParseHexNumberEx32)
     ->Name("RandomShort_ParseHexNumberEx32")
     ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseView<char>)
+    ->Name("RandomShort_ParseHex_string_view")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16,
+                   ParseView<char16_t>)
+    ->Name("RandomShort_ParseHex_u16string_view")
+    ->UseRealTime();
 BENCHMARK(RandomShort_FromChars)->UseRealTime();
 BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumberEx8, StreamForm::Plain)
     ->Name("Stream_Plain_ParseHexNumberEx8")
@@ -371,6 +390,12 @@ BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumberEx16, StreamFor
     ->UseRealTime();
 BENCHMARK_TEMPLATE(Stream_Counted, std::wstring, ParseHexNumberEx, StreamForm::Plain)
     ->Name("Stream_Plain_ParseHexNumberEx")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView<char>, StreamForm::Plain)
+    ->Name("Stream_Plain_ParseHex_string_view")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseView<char16_t>, StreamForm::Plain)
+    ->Name("Stream_Plain_ParseHex_u16string_view")
     ->UseRealTime();
 BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithFromChars, StreamForm::Plain)
     ->Name("Stream_Plain_FromChars")
@@ -386,6 +411,12 @@ BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumberEx16, StreamFor
     ->UseRealTime();
 BENCHMARK_TEMPLATE(Stream_Counted, std::wstring, ParseHexNumberEx, StreamForm::Prefixed)
     ->Name("Stream_Prefixed_ParseHexNumberEx")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView<char>, StreamForm::Prefixed)
+    ->Name("Stream_Prefixed_ParseHex_string_view")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseView<char16_t>, StreamForm::Prefixed)
+    ->Name("Stream_Prefixed_ParseHex_u16string_view")
     ->UseRealTime();
 BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithFromChars, StreamForm::Prefixed)
     ->Name("Stream_Prefixed_FromChars")

@@ -36,12 +36,20 @@ LABELS = {
     "Wcstoul": "wcstoul",
     "FromChars": "from_chars (narrow)",
 }
+# The C++ overloads as a C++ caller gets them, read inline in the caller's loop.
+OVERLOADS = ["ParseHex_string_view", "ParseHex_u16string_view"]
+LABELS.update({
+    "ParseHex_string_view": "hexconv::ParseHex(std::string_view)",
+    "ParseHex_u16string_view": "hexconv::ParseHex(std::u16string_view)",
+})
 RATIO_DIGITS = 4096
-RANDOM_SHORT_SERIES = ["ParseHexNumber", *IN_PLACE, "FromChars"]
-RANDOM_SHORT_RATIOS = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx32", "ParseHexNumberEx"]
+RANDOM_SHORT_SERIES = ["ParseHexNumber", *IN_PLACE, *OVERLOADS, "FromChars"]
+RANDOM_SHORT_RATIOS = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx32", "ParseHexNumberEx",
+                       *OVERLOADS]
 STREAM_FORMS = {"Plain": "lower case, no prefix", "Prefixed": '"0x" and upper case'}
-STREAM_SERIES = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", "FromChars", "Strtoul"]
-STREAM_RATIOS = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", "Strtoul"]
+STREAM_SERIES = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", *OVERLOADS, "FromChars",
+                 "Strtoul"]
+STREAM_RATIOS = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", *OVERLOADS, "Strtoul"]
 STREAM_LABELS = {**LABELS, "Strtoul": "strtoul (narrow)"}
 RATIO_NAMES = {"Strtoul": "strtoul"}
 
@@ -146,7 +154,7 @@ def main() -> None:
     report = read_report(arguments.report)
     results = results_of(report)
 
-    required = [f"ShortMix_{name}" for name in SHORT_SERIES]
+    required = [f"ShortMix_{name}" for name in [*SHORT_SERIES, *OVERLOADS]]
     required += [f"LongText_{name}/{RATIO_DIGITS}" for name in LONG_SERIES]
     required += [f"RandomShort_{name}" for name in RANDOM_SHORT_SERIES]
     required += [f"Stream_{form}_{name}" for form in STREAM_FORMS for name in STREAM_SERIES]
@@ -164,15 +172,15 @@ def main() -> None:
     context = report.get("context", {})
     print(f"CPU: {context.get('num_cpus')} x {context.get('mhz_per_cpu')} MHz")
     print("Short mix, ns per text:")
-    short = {name: ns_per_text(name) for name in SHORT_SERIES}
-    for name in SHORT_SERIES:
-        print(f"  {name:<19}{short[name]:8.2f}")
+    short = {name: ns_per_text(name) for name in [*SHORT_SERIES, *OVERLOADS]}
+    for name in [*SHORT_SERIES, *OVERLOADS]:
+        print(f"  {name:<24}{short[name]:8.2f}")
     parse = short["ParseHexNumber"]
     print(f"  ParseHexNumber / copy floor    {parse / short['CopyFloor']:.2f}")
     print(f"  ParseHexNumber / wcstoul       {parse / short['Wcstoul']:.2f}")
     print(f"  ParseHexNumber / from_chars    {parse / short['FromChars']:.2f}")
-    for name in IN_PLACE:
-        print(f"  {name + ' / from_chars':<30} {short[name] / short['FromChars']:.2f}")
+    for name in [*IN_PLACE, *OVERLOADS]:
+        print(f"  {name + ' / from_chars':<35} {short[name] / short['FromChars']:.2f}")
 
     print("Long texts, ns per digit:")
     lengths = sorted({int(name.split("/")[1]) for name in results if name.startswith("LongText_ParseHexNumber/")})
@@ -198,21 +206,21 @@ def main() -> None:
     print("Random short texts (1 to 8 digits, a quarter with 0x, in random order), ns per text:")
     random_short = {name: 1e9 / results[f"RandomShort_{name}"]["items_per_second"] for name in RANDOM_SHORT_SERIES}
     for name in RANDOM_SHORT_SERIES:
-        print(f"  {name:<19}{random_short[name]:8.2f}")
+        print(f"  {name:<24}{random_short[name]:8.2f}")
     for name in RANDOM_SHORT_RATIOS:
-        print(f"  {name + ' / from_chars':<34}{random_short[name] / random_short['FromChars']:6.2f}")
+        print(f"  {name + ' / from_chars':<38}{random_short[name] / random_short['FromChars']:6.2f}")
 
     for form, description in STREAM_FORMS.items():
         print(f"Stream of numbers, one a line ({form.lower()}: {description}):")
-        print(f"  {'':<38}{'MB/s':>9}{'M numbers/s':>13}")
+        print(f"  {'':<42}{'MB/s':>9}{'M numbers/s':>13}")
         stream = {name: results[f"Stream_{form}_{name}"] for name in STREAM_SERIES}
         for name in STREAM_SERIES:
             megabytes = stream[name]["bytes_per_second"] / 1e6
             numbers = stream[name]["items_per_second"] / 1e6
-            print(f"  {STREAM_LABELS[name]:<38}{megabytes:9.1f}{numbers:13.2f}")
+            print(f"  {STREAM_LABELS[name]:<42}{megabytes:9.1f}{numbers:13.2f}")
         for name in STREAM_RATIOS:
             ratio = stream["FromChars"]["items_per_second"] / stream[name]["items_per_second"]
-            print(f"  {RATIO_NAMES.get(name, name) + ' / from_chars, time':<38}{ratio:9.2f}")
+            print(f"  {RATIO_NAMES.get(name, name) + ' / from_chars, time':<42}{ratio:9.2f}")
 
     if arguments.svg:
         draw(results, lengths, arguments.svg, arguments.title)
