@@ -28,13 +28,7 @@ std::int32_t WithWcstoul(const wchar_t* text) {
 }
 
 std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead) {
-  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text.remove_prefix(2);
-  }
-  std::uint32_t value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  digitsRead = static_cast<std::size_t>(result.ptr - text.data());
-  return static_cast<std::int32_t>(value);
+  return ReadWithFromChars(text, digitsRead);
 }
 
 const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value) {

@@ -2,6 +2,7 @@
 #define HEXCONV_BENCH_BENCH_TEXTS_H
 
 // The texts and the yardsticks of the benchmark.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -35,6 +36,17 @@ std::int32_t WithWcstoul(const wchar_t* text);
 // from_chars does not read, as a caller of it must. Returns the value, or 0 when it does not fit
 // 32 bits; `digitsRead` tells how many digits the scan read.
 std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead);
+
+// The same, inline: what a C++ caller that includes <charconv> gets, compiled into its own code.
+inline std::int32_t ReadWithFromChars(std::string_view text, std::size_t& digitsRead) {
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+  }
+  std::uint32_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  digitsRead = static_cast<std::size_t>(result.ptr - text.data());
+  return static_cast<std::int32_t>(value);
+}
 
 // The short mix as wide units, as bytes (what ParseHexNumberEx8 and from_chars read), as UTF-16
 // and as UTF-32, prefixes included.

@@ -83,19 +83,21 @@ void ShortMix_Counted(benchmark::State& state) {
   ReportTextsPerIteration(state);
 }
 
-// from_chars on the bytes that ParseHexNumberEx8 reads, the prefix skipped by the caller.
+// from_chars on the bytes that ParseHexNumberEx8 reads, the prefix skipped by the caller: called
+// out of line, as the library's C functions are, or inline, as the C++ overloads are read.
+template <std::int32_t (*Read)(std::string_view, std::size_t&)>
 void ShortMix_FromChars(benchmark::State& state) {
   const std::vector<std::string> narrow = hexbench::ShortMixNarrow();
   std::size_t digitsRead = 0;
   for (std::size_t index = 0; index < narrow.size(); ++index) {
-    if (hexbench::WithFromChars(narrow[index], digitsRead) != ShortMix[index].expected) {
+    if (Read(narrow[index], digitsRead) != ShortMix[index].expected) {
       state.SkipWithError("wrong result");
       return;
     }
   }
   for (auto _ : state) {
     for (const std::string& text : narrow) {
-      benchmark::DoNotOptimize(hexbench::WithFromChars(text, digitsRead));
+      benchmark::DoNotOptimize(Read(text, digitsRead));
     }
   }
   ReportTextsPerIteration(state);
@@ -337,7 +339,12 @@ BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::CopyFloor, false)
 BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::WithWcstoul, true)
     ->Name("ShortMix_Wcstoul")
     ->UseRealTime();
-BENCHMARK(ShortMix_FromChars)->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_FromChars, hexbench::WithFromChars)
+    ->Name("ShortMix_FromChars")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(ShortMix_FromChars, hexbench::ReadWithFromChars)
+    ->Name("ShortMix_FromCharsInline")
+    ->UseRealTime();
 BENCHMARK_TEMPLATE(LongText_Wide, ParseHexNumber, true)
     ->Name("LongText_ParseHexNumber")
     ->Apply(LongTextLengths);

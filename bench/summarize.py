@@ -154,7 +154,7 @@ def main() -> None:
     report = read_report(arguments.report)
     results = results_of(report)
 
-    required = [f"ShortMix_{name}" for name in [*SHORT_SERIES, *OVERLOADS]]
+    required = [f"ShortMix_{name}" for name in [*SHORT_SERIES, *OVERLOADS, "FromCharsInline"]]
     required += [f"LongText_{name}/{RATIO_DIGITS}" for name in LONG_SERIES]
     required += [f"RandomShort_{name}" for name in RANDOM_SHORT_SERIES]
     required += [f"Stream_{form}_{name}" for form in STREAM_FORMS for name in STREAM_SERIES]
@@ -181,6 +181,10 @@ def main() -> None:
     print(f"  ParseHexNumber / from_chars    {parse / short['FromChars']:.2f}")
     for name in [*IN_PLACE, *OVERLOADS]:
         print(f"  {name + ' / from_chars':<35} {short[name] / short['FromChars']:.2f}")
+    inline = ns_per_text("FromCharsInline")
+    print(f"  {'FromCharsInline':<24}{inline:8.2f}")
+    for name in OVERLOADS:
+        print(f"  {name + ' / from_chars inline':<35} {short[name] / inline:.2f}")
 
     print("Long texts, ns per digit:")
     lengths = sorted({int(name.split("/")[1]) for name in results if name.startswith("LongText_ParseHexNumber/")})
