@@ -91,6 +91,18 @@ std::uint32_t DigitValue(wchar_t digit) {
   return static_cast<std::uint32_t>((digit | 0x20) - L'a' + 10);
 }
 
+// Appends `digits` pseudo-random hex digits in both letter cases to `text`, and returns the low 32
+// bits of their value, worked out apart from the library.
+std::int32_t AppendRandomDigits(std::wstring& text, std::size_t digits, std::uint32_t& random) {
+  std::uint32_t value = 0;
+  for (std::size_t index = 0; index < digits; ++index) {
+    const wchar_t digit = RandomDigit(random);
+    text.push_back(digit);
+    value = (value << 4) | DigitValue(digit);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
 }  // namespace
 
 std::vector<std::wstring> ShortMixWide() {
@@ -116,13 +128,7 @@ TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
   pool.digits = digits;
   for (std::size_t text = 0; text < textCount; ++text) {
     std::wstring wide = L"0x";
-    std::uint32_t value = 0;
-    for (std::size_t index = 0; index < digits; ++index) {
-      const wchar_t digit = RandomDigit(random);
-      wide.push_back(digit);
-      value = (value << 4) | DigitValue(digit);
-    }
-    pool.expected.push_back(static_cast<std::int32_t>(value));
+    pool.expected.push_back(AppendRandomDigits(wide, digits, random));
     pool.narrow.push_back(Converted<std::string>(wide));
     pool.utf16.push_back(Converted<std::u16string>(wide));
     pool.utf32.push_back(Converted<std::u32string>(wide));
@@ -141,13 +147,7 @@ RandomShortPool MakeRandomShortPool() {
       wide += L"0x";
     }
     const std::uint32_t digits = 1 + NextRandomBits(random) % 8;
-    std::uint32_t value = 0;
-    for (std::uint32_t index = 0; index < digits; ++index) {
-      const wchar_t digit = RandomDigit(random);
-      wide.push_back(digit);
-      value = (value << 4) | DigitValue(digit);
-    }
-    pool.expected.push_back(static_cast<std::int32_t>(value));
+    pool.expected.push_back(AppendRandomDigits(wide, digits, random));
     pool.spans.push_back({start, wide.size() - start});
     wide.push_back(L'\0');
   }
