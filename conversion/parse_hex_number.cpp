@@ -5,19 +5,13 @@
 #include <cstdlib>
 #include <cwchar>
 
-namespace {
+#include "scan_proofs.h"
 
-// The form of the scan that the public functions use: SSE2 where the target has it, unless the
-// build asks for the portable form (HEXCONV_PORTABLE_SCAN), which every other target uses.
-#if defined(HEXCONV_SCAN_WITH_SSE2) && !defined(HEXCONV_PORTABLE_SCAN)
-using DefaultScan = hexconv::detail::Sse2Scan;
-#else
-using DefaultScan = hexconv::detail::PortableScan;
-#endif
+namespace {
 
 template <typename Unit>
 HexParseResult ReadHexText(const Unit* text, std::size_t length) {
-  return hexconv::detail::ReadHexText<DefaultScan>(text, length);
+  return hexconv::detail::ReadHexText<hexconv::detail::DefaultScan>(text, length);
 }
 
 // Returns a copy of the first `length` units of `text`, each upper-cased, and a terminator, in a

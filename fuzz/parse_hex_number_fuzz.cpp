@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "reference_read.h"
@@ -134,9 +135,9 @@ void CheckEveryBoundedForm(const Codes& codes, std::size_t length) {
   CheckBounded<char32_t, ParseView<char32_t>>(codes, length);
   CheckBounded<wchar_t, ParseView<wchar_t>>(codes, length);
   CheckEveryUnitType<hexconv::detail::PortableScan>(codes, length);
-#ifdef HEXCONV_SCAN_WITH_SSE2
-  CheckEveryUnitType<hexconv::detail::Sse2Scan>(codes, length);
-#endif
+  if (!std::is_same_v<hexconv::detail::DefaultScan, hexconv::detail::PortableScan>) {
+    CheckEveryUnitType<hexconv::detail::DefaultScan>(codes, length);
+  }
 }
 
 }  // namespace

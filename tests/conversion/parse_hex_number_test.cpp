@@ -27,7 +27,16 @@
 #include <utility>
 #include <vector>
 
+#include "read_cases.h"
 #include "reference_read.h"
+
+// A case of the table as GoogleTest names it in a failure: by its name. It is in the table's
+// namespace, where GoogleTest looks for it.
+namespace hexconv_cases {
+static void PrintTo(const ReadCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
+}  // namespace hexconv_cases
 
 namespace {
 
@@ -70,10 +79,12 @@ HexParseResult ParseView(const Unit* text, std::size_t length) {
   return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
 }
 
+using hexconv::detail::DefaultScan;
 using hexconv::detail::PortableScan;
-#ifdef HEXCONV_SCAN_WITH_SSE2
-using hexconv::detail::Sse2Scan;
-#endif
+
+// Whether the public functions read with a form of their own (SSE2), which is then read directly
+// beside the portable one.
+constexpr bool HasOtherScanForm = !std::is_same_v<DefaultScan, PortableScan>;
 
 // The reader with the scan form Scan, as the public functions call it with theirs.
 template <typename Scan, typename Unit>
@@ -96,34 +107,45 @@ void PrintTo(const Form& form, std::ostream* out) {
 
 constexpr std::uint32_t WideMax = std::numeric_limits<std::make_unsigned_t<wchar_t>>::max();
 
-const Form Forms[] = {
-    {"ParseHexNumber", WideMax, true, ReadTerminated},
-    {"ParseHexNumberEx", WideMax, false, ReadFromHeap<wchar_t, ParseHexNumberEx>},
-    {"ParseHexNumberEx8", 0xFF, false, ReadFromHeap<char, ParseHexNumberEx8>},
-    {"ParseHexNumberEx16", 0xFFFF, false, ReadFromHeap<char16_t, ParseHexNumberEx16>},
-    {"ParseHexNumberEx32", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseHexNumberEx32>},
-    {"ParseHex_string_view", 0xFF, false, ReadFromHeap<char, ParseView<char>>},
+// Every public function, then the reader with each scan form directly.
+std::vector<Form> MakeForms() {
+  std::vector<Form> forms = {
+      {"ParseHexNumber", WideMax, true, ReadTerminated},
+      {"ParseHexNumberEx", WideMax, false, ReadFromHeap<wchar_t, ParseHexNumberEx>},
+      {"ParseHexNumberEx8", 0xFF, false, ReadFromHeap<char, ParseHexNumberEx8>},
+      {"ParseHexNumberEx16", 0xFFFF, false, ReadFromHeap<char16_t, ParseHexNumberEx16>},
+      {"ParseHexNumberEx32", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseHexNumberEx32>},
+      {"ParseHex_string_view", 0xFF, false, ReadFromHeap<char, ParseView<char>>},
 #ifdef __cpp_lib_char8_t
-    {"ParseHex_u8string_view", 0xFF, false, ReadFromHeap<char8_t, ParseView<char8_t>>},
+      {"ParseHex_u8string_view", 0xFF, false, ReadFromHeap<char8_t, ParseView<char8_t>>},
 #endif
-    {"ParseHex_u16string_view", 0xFFFF, false, ReadFromHeap<char16_t, ParseView<char16_t>>},
-    {"ParseHex_u32string_view", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseView<char32_t>>},
-    {"ParseHex_wstring_view", WideMax, false, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
-    {"PortableScan_wchar_t", WideMax, false,
-     ReadFromHeap<wchar_t, ParseWithScan<PortableScan, wchar_t>>},
-    {"PortableScan_char", 0xFF, false, ReadFromHeap<char, ParseWithScan<PortableScan, char>>},
-    {"PortableScan_char16_t", 0xFFFF, false,
-     ReadFromHeap<char16_t, ParseWithScan<PortableScan, char16_t>>},
-    {"PortableScan_char32_t", 0xFFFFFFFF, false,
-     ReadFromHeap<char32_t, ParseWithScan<PortableScan, char32_t>>},
-#ifdef HEXCONV_SCAN_WITH_SSE2
-    {"Sse2Scan_wchar_t", WideMax, false, ReadFromHeap<wchar_t, ParseWithScan<Sse2Scan, wchar_t>>},
-    {"Sse2Scan_char", 0xFF, false, ReadFromHeap<char, ParseWithScan<Sse2Scan, char>>},
-    {"Sse2Scan_char16_t", 0xFFFF, false, ReadFromHeap<char16_t, ParseWithScan<Sse2Scan, char16_t>>},
-    {"Sse2Scan_char32_t", 0xFFFFFFFF, false,
-     ReadFromHeap<char32_t, ParseWithScan<Sse2Scan, char32_t>>},
-#endif
-};
+      {"ParseHex_u16string_view", 0xFFFF, false, ReadFromHeap<char16_t, ParseView<char16_t>>},
+      {"ParseHex_u32string_view", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseView<char32_t>>},
+      {"ParseHex_wstring_view", WideMax, false, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
+      {"PortableScan_wchar_t", WideMax, false,
+       ReadFromHeap<wchar_t, ParseWithScan<PortableScan, wchar_t>>},
+      {"PortableScan_char", 0xFF, false, ReadFromHeap<char, ParseWithScan<PortableScan, char>>},
+      {"PortableScan_char16_t", 0xFFFF, false,
+       ReadFromHeap<char16_t, ParseWithScan<PortableScan, char16_t>>},
+      {"PortableScan_char32_t", 0xFFFFFFFF, false,
+       ReadFromHeap<char32_t, ParseWithScan<PortableScan, char32_t>>},
+  };
+  if (HasOtherScanForm) {
+    forms.insert(forms.end(), {
+                                  {"DefaultScan_wchar_t", WideMax, false,
+                                   ReadFromHeap<wchar_t, ParseWithScan<DefaultScan, wchar_t>>},
+                                  {"DefaultScan_char", 0xFF, false,
+                                   ReadFromHeap<char, ParseWithScan<DefaultScan, char>>},
+                                  {"DefaultScan_char16_t", 0xFFFF, false,
+                                   ReadFromHeap<char16_t, ParseWithScan<DefaultScan, char16_t>>},
+                                  {"DefaultScan_char32_t", 0xFFFFFFFF, false,
+                                   ReadFromHeap<char32_t, ParseWithScan<DefaultScan, char32_t>>},
+                              });
+  }
+  return forms;
+}
+
+const std::vector<Form> Forms = MakeForms();
 
 std::string Describe(const HexParseResult& read) {
   return "value " + std::to_string(read.value) + ", overflow " + std::to_string(read.overflow) +
@@ -183,106 +205,9 @@ Codes ToCodes(std::string_view text) {
 // runs on would take for more of the number, then letters.
 constexpr std::string_view DigitsAfter = "0000ffff";
 
-// The case table that every form reads: the first `length` units of `text` (WholeText: all of
-// them) and what each form must tell of them. ParseHexNumber, which tells the value alone, reads
-// them terminated.
-constexpr std::size_t WholeText = std::numeric_limits<std::size_t>::max();
-
-struct ReadCase {
-  const char* name;
-  std::string_view text;
-  std::size_t length;
-  std::int32_t value;
-  bool overflow;
-  std::size_t digits;
-  std::size_t end;
-};
-
-void PrintTo(const ReadCase& testCase, std::ostream* out) {
-  *out << testCase.name;
-}
-
-const ReadCase ReadCases[] = {
-    {"LowerPrefixUpperDigits", "0xFFFF", WholeText, 65535, false, 4, 6},
-    {"LowerPrefixLowerDigits", "0xabcd", WholeText, 43981, false, 4, 6},
-    {"NoPrefixLowerCase", "ffff", WholeText, 65535, false, 4, 4},
-    {"NoPrefixUpperCase", "ABCD", WholeText, 43981, false, 4, 4},
-    {"UpperPrefixMixedCase", "0X1f", WholeText, 31, false, 2, 4},
-    {"EveryDigitOnce", "0123456789abcdef", WholeText, static_cast<std::int32_t>(0x89ABCDEF), true,
-     16, 16},
-    {"Empty", "", WholeText, 0, false, 0, 0},
-    {"BarePrefix", "0x", WholeText, 0, false, 0, 2},
-    {"BareUpperPrefix", "0X", WholeText, 0, false, 0, 2},
-    {"SingleZero", "0", WholeText, 0, false, 1, 1},
-    {"SingleDigit", "7", WholeText, 7, false, 1, 1},
-    {"ZeroThenDigit", "01", WholeText, 1, false, 2, 2},
-    {"XWithoutZero", "x1", WholeText, 0, false, 0, 0},
-    {"PrefixOnlyOnce", "0x0x10", WholeText, 0, false, 1, 3},
-    {"StopsAtG", "12G4", WholeText, 18, false, 2, 2},
-    {"StopsAtLowerG", "12g4", WholeText, 18, false, 2, 2},
-    {"StopsAtSpaceAfterDigits", "1F 2", WholeText, 31, false, 2, 2},
-    {"StopsAtCharacterAfterF", "FG", WholeText, 15, false, 1, 1},
-    {"StopsAtCharacterBeforeZero", "1/", WholeText, 1, false, 1, 1},
-    {"StopsAtCharacterAfterNine", "9:", WholeText, 9, false, 1, 1},
-    {"StopsAtCharacterBeforeA", "A@", WholeText, 10, false, 1, 1},
-    {"StopsAtCharacterBeforeLowerA", "a`", WholeText, 10, false, 1, 1},
-    {"LeadingSpaceNotSkipped", " 1F", WholeText, 0, false, 0, 0},
-    {"LeadingTabNotSkipped", "\t1F", WholeText, 0, false, 0, 0},
-    {"MinusNotRead", "-1", WholeText, 0, false, 0, 0},
-    {"PlusNotRead", "+1", WholeText, 0, false, 0, 0},
-    {"SpaceAfterPrefix", "0x 1", WholeText, 0, false, 0, 2},
-    {"LargestPositive", "7FFFFFFF", WholeText, 2147483647, false, 8, 8},
-    {"SmallestNegative", "80000000", WholeText, INT32_MIN, false, 8, 8},
-    {"AllBitsSet", "FFFFFFFF", WholeText, -1, false, 8, 8},
-    {"AllBitsSetWithPrefix", "0xffffffff", WholeText, -1, false, 8, 10},
-    {"NineDigitsHighOneDropped", "1FFFFFFFF", WholeText, -1, true, 9, 9},
-    {"NineDigitsOnlySetBitDropped", "100000000", WholeText, 0, true, 9, 9},
-    {"SixteenDigitsKeepLowEight", "0x123456789ABCDEF0", WholeText,
-     static_cast<std::int32_t>(0x9ABCDEF0), true, 16, 18},
-    {"ManyLeadingZeros", "00000000000000FF", WholeText, 255, false, 16, 16},
-    {"LeadingZerosDoNotOverflow", "000000001", WholeText, 1, false, 9, 9},
-    {"ManyZerosThenEightDigits", "0x0000000000000000FFFFFFFF", WholeText, -1, false, 24, 26},
-    {"ManyZerosThenNineDigits", "0000000000000000100000000", WholeText, 0, true, 25, 25},
-    // All zeros to the length: the leading-zero count must stop at the run's end.
-    {"NineZeros", "000000000", WholeText, 0, false, 9, 9},
-    {"SixteenZeros", "0000000000000000", WholeText, 0, false, 16, 16},
-    {"SeventeenZerosAfterPrefix", "0x00000000000000000", WholeText, 0, false, 17, 19},
-    {"ThirtyThreeZeros", "000000000000000000000000000000000", WholeText, 0, false, 33, 33},
-    // A zero unit is a non-digit like any other; ParseHexNumber stops there as at its terminator.
-    {"ZeroUnitEndsTheScan", "ffff\0ff"sv, WholeText, 65535, false, 4, 4},
-    {"LengthEndsAfterThePrefix", "0x1", 2, 0, false, 0, 2},
-    {"LengthEndsBeforeTheX", "0x1", 1, 0, false, 1, 1},
-    {"LengthEndsInsideTheDigits", "12345678", 4, 0x1234, false, 4, 4},
-    {"LengthEndsInsideAVector", "0x0123456789abcdef0123456789", 20,
-     static_cast<std::int32_t>(0xABCDEF01), true, 18, 20},
-    {"LongRunStopsInsideAVector", "0123456789abcdef0123G5", WholeText,
-     static_cast<std::int32_t>(0xCDEF0123), true, 20, 20},
-    // A repeated digit with a unit just outside a digit range inside a full vector: the vector's
-    // tests must reject it although every other unit there is one digit.
-    {"SlashInAVectorOfSevens", "7777/77777777777777777777", WholeText, 0x7777, false, 4, 4},
-    {"ColonInAVectorOfNines", "0x99999:999999999999999999", WholeText, 0x99999, false, 5, 7},
-    {"AtInAVectorOfAs", "AAAAAA@AAAAAAAAAAAAAAAAAAA", WholeText, 0xAAAAAA, false, 6, 6},
-    {"BacktickInAVectorOfLowerAs", "aaaaaaa`aaaaaaaaaaaaaaaaaa", WholeText, 0xAAAAAAA, false, 7, 7},
-    {"GInAVectorOfFs", "FFFFFFFFFFFFFFFG", WholeText, -1, true, 15, 15},
-    {"LowerGInAVectorOfLowerFs", "0xfgffffffffffffffffff", WholeText, 15, false, 1, 3},
-    {"NoDigit", "G", WholeText, 0, false, 0, 0},
-    // A number inside a longer text, as a log or a list holds it: the length covers what follows
-    // the stop, more digits among it, and none of it is read.
-    {"NewlineThenMoreDigits", "12\n3456789abcdef0123", WholeText, 0x12, false, 2, 2},
-    {"CommaThenTheNextNumber", "0xFFFFFFFF,0x1", WholeText, -1, false, 8, 10},
-    // The stop in a vector's last unit, with a whole vector of digits after it.
-    {"StopEndsAVectorThenAVectorOfDigits", "0123456789abcde\n0123456789abcdef0", WholeText,
-     0x789ABCDE, true, 15, 15},
-    // 0xB0 is '0' with the high bit set: a stop that a reader which drops that bit takes for a
-    // zero.
-    {"ByteB0AfterEightDigitsThenDigits",
-     "89abcdef\xB0"
-     "00000000ffffffff",
-     WholeText, static_cast<std::int32_t>(0x89ABCDEF), false, 8, 8},
-    // A vector of digits, then the stop in the next vector's first unit and a vector of digits.
-    {"VectorOfDigitsThenSpaceThenAVector", "0000000000000001 00000000ffffffff", WholeText, 1, false,
-     16, 16},
-};
+using hexconv_cases::LengthOf;
+using hexconv_cases::ReadCase;
+using hexconv_cases::ReadCases;
 
 std::string ReadCaseName(const testing::TestParamInfo<ReadCase>& info) {
   return info.param.name;
@@ -293,7 +218,7 @@ class ReadCaseTable : public testing::TestWithParam<ReadCase> {};
 // Every form, from exact blocks at four alignments and with digits after the length.
 TEST_P(ReadCaseTable, EveryFormTellsWhatItRead) {
   const ReadCase& testCase = GetParam();
-  const std::size_t length = testCase.length == WholeText ? testCase.text.size() : testCase.length;
+  const std::size_t length = LengthOf(testCase);
   const Codes read = ToCodes(testCase.text.substr(0, length));
   const Codes withDigitsAfter = ToCodes(testCase.text) + ToCodes(DigitsAfter);
   HexParseResult expected{};
@@ -315,8 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadCaseTable, testing::ValuesIn(ReadCases), Rea
 // what the table checks.
 TEST(Reference, GivesTheCaseTablesAnswers) {
   for (const ReadCase& testCase : ReadCases) {
-    const std::size_t length =
-        testCase.length == WholeText ? testCase.text.size() : testCase.length;
+    const std::size_t length = LengthOf(testCase);
     const HexParseResult reference = Reference(ToCodes(testCase.text), length);
     EXPECT_EQ(reference.value, testCase.value) << testCase.name;
     EXPECT_EQ(reference.overflow, testCase.overflow) << testCase.name;
@@ -581,18 +505,27 @@ void PrintTo(const ListForm& form, std::ostream* out) {
   *out << form.name;
 }
 
-const ListForm ListForms[] = {
-    {"ParseHexNumberEx", ReadEveryNumber<wchar_t, ParseHexNumberEx>},
-    {"ParseHexNumberEx8", ReadEveryNumber<char, ParseHexNumberEx8>},
-    {"ParseHexNumberEx16", ReadEveryNumber<char16_t, ParseHexNumberEx16>},
-    {"ParseHexNumberEx32", ReadEveryNumber<char32_t, ParseHexNumberEx32>},
-    {"PortableScan_char", ReadEveryNumber<char, ParseWithScan<PortableScan, char>>},
-    {"PortableScan_char16_t", ReadEveryNumber<char16_t, ParseWithScan<PortableScan, char16_t>>},
-#ifdef HEXCONV_SCAN_WITH_SSE2
-    {"Sse2Scan_char", ReadEveryNumber<char, ParseWithScan<Sse2Scan, char>>},
-    {"Sse2Scan_char16_t", ReadEveryNumber<char16_t, ParseWithScan<Sse2Scan, char16_t>>},
-#endif
-};
+std::vector<ListForm> MakeListForms() {
+  std::vector<ListForm> forms = {
+      {"ParseHexNumberEx", ReadEveryNumber<wchar_t, ParseHexNumberEx>},
+      {"ParseHexNumberEx8", ReadEveryNumber<char, ParseHexNumberEx8>},
+      {"ParseHexNumberEx16", ReadEveryNumber<char16_t, ParseHexNumberEx16>},
+      {"ParseHexNumberEx32", ReadEveryNumber<char32_t, ParseHexNumberEx32>},
+      {"PortableScan_char", ReadEveryNumber<char, ParseWithScan<PortableScan, char>>},
+      {"PortableScan_char16_t", ReadEveryNumber<char16_t, ParseWithScan<PortableScan, char16_t>>},
+  };
+  if (HasOtherScanForm) {
+    forms.insert(forms.end(),
+                 {
+                     {"DefaultScan_char", ReadEveryNumber<char, ParseWithScan<DefaultScan, char>>},
+                     {"DefaultScan_char16_t",
+                      ReadEveryNumber<char16_t, ParseWithScan<DefaultScan, char16_t>>},
+                 });
+  }
+  return forms;
+}
+
+const std::vector<ListForm> ListForms = MakeListForms();
 
 std::string ListFormName(const testing::TestParamInfo<ListForm>& info) {
   return info.param.name;

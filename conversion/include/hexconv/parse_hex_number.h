@@ -131,83 +131,119 @@ HEXCONV_EXPORT HexParseResult ParseHexNumberEx32(const HEXCONV_CHAR32* text, siz
 // any character type under the contract of the C function for its unit type above (the view's
 // data may be null when it is empty). It reads inline, through the same reader that the C
 // functions are compiled from, so a program that uses only these overloads needs this header's
-// folder and no library. From C++20 on it is constexpr: a constant expression is read with the
+// folder and no library. It is constexpr where the compiler tells a constant expression apart in
+// every standard (GCC 9, clang 9 and MSVC 19.25 on): a constant expression is read with the
 // portable form of the scan, which gives the same answers. C++11 and C++14 callers have the C
 // functions only.
 #if defined(__cplusplus) && \
     (__cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L))
 #include <string_view>
-#include <type_traits>
+
+// The reader's configuration, for the headers it is made of; each of these macros is undefined
+// again at the end of this header, so a caller's code sees none of them.
+//
+// - HEXCONV_SCAN_WITH_SSE2: the target has SSE2 (x86-64, or 32-bit x86 built for it), so the
+//   reader's SSE2 form is built and read with. HEXCONV_SCAN_NAMESPACE names the inline namespace
+//   of the overloads after the form they read with, so that parts of a program built for
+//   different targets never share a definition.
+// - HEXCONV_CONSTANT_EVALUATED(): true in a constant expression, where the compiler has the
+//   builtin that C++20's std::is_constant_evaluated is made of, in every standard; there
+//   HEXCONV_CONSTEXPR is constexpr, and elsewhere nothing.
+// - HEXCONV_ALWAYS_INLINE: the reader is built into the code that calls it, as the overloads'
+//   callers want it (a call and its result through memory cost a short text more than the
+//   reading): forced, since compilers otherwise keep it out of line where the calls are many.
+// - HEXCONV_OUT_OF_LINE: the rare long run stays out of the callers' code.
+//
+// MSVC's spellings come first, so that clang in MSVC's mode takes them as MSVC does.
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define HEXCONV_SCAN_WITH_SSE2 1
+#define HEXCONV_SCAN_NAMESPACE sse2_scan
+#else
+#define HEXCONV_SCAN_NAMESPACE portable_scan
+#endif
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_is_constant_evaluated)
+#define HEXCONV_CONSTANT_EVALUATED __builtin_is_constant_evaluated
+#endif
+#endif
+#if !defined(HEXCONV_CONSTANT_EVALUATED) &&                         \
+    ((defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 9) || \
+     (defined(_MSC_VER) && _MSC_VER >= 1925))
+#define HEXCONV_CONSTANT_EVALUATED __builtin_is_constant_evaluated
+#endif
+#ifdef HEXCONV_CONSTANT_EVALUATED
+#define HEXCONV_CONSTEXPR constexpr
+#else
+#define HEXCONV_CONSTEXPR
+#endif
+#if defined(_MSC_VER)
+#define HEXCONV_ALWAYS_INLINE __forceinline
+#define HEXCONV_OUT_OF_LINE __declspec(noinline)
+#elif defined(__GNUC__) || defined(__clang__)
+#define HEXCONV_ALWAYS_INLINE __attribute__((always_inline)) inline
+#define HEXCONV_OUT_OF_LINE __attribute__((noinline))
+#else
+#define HEXCONV_ALWAYS_INLINE inline
+#define HEXCONV_OUT_OF_LINE
+#endif
 
 #include <hexconv/detail/read_hex_text.h>
-
-#if defined(__cpp_lib_is_constant_evaluated)
-#define HEXCONV_CONSTEXPR20 constexpr
-#else
-#define HEXCONV_CONSTEXPR20
-#endif
 
 namespace hexconv {
 namespace detail {
 
-// A view read with the scan form Scan, or with the portable form in a constant expression.
-template <typename Scan, typename Unit>
-HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+// A view read with the default form, or with the portable form in a constant expression.
+template <typename Unit>
+HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ReadView(std::basic_string_view<Unit> text) noexcept {
-#if defined(__cpp_lib_is_constant_evaluated)
-  if (std::is_constant_evaluated()) {
+#ifdef HEXCONV_CONSTANT_EVALUATED
+  if (HEXCONV_CONSTANT_EVALUATED()) {
     return ReadHexText<PortableScan>(text.data(), text.size());
   }
 #endif
-  return ReadHexText<Scan>(text.data(), text.size());
+  return ReadHexText<DefaultScan>(text.data(), text.size());
 }
 
 }  // namespace detail
 
-// The overloads read with SSE2 where the target has it, unless the build asks for the portable
-// form (HEXCONV_PORTABLE_SCAN). Each form's overloads are in an inline namespace of its own, so
-// that a program whose parts are built with different settings links each part's own.
-#if defined(HEXCONV_SCAN_WITH_SSE2) && !defined(HEXCONV_PORTABLE_SCAN)
-#define HEXCONV_SCAN detail::Sse2Scan
-inline namespace sse2_scan {
-#else
-#define HEXCONV_SCAN detail::PortableScan
-inline namespace portable_scan {
-#endif
+inline namespace HEXCONV_SCAN_NAMESPACE {
 
-[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::string_view text) noexcept {
-  return detail::ReadView<HEXCONV_SCAN>(text);
+  return detail::ReadView(text);
 }
 
 #ifdef __cpp_lib_char8_t
-[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::u8string_view text) noexcept {
-  return detail::ReadView<HEXCONV_SCAN>(text);
+  return detail::ReadView(text);
 }
 #endif
 
-[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::u16string_view text) noexcept {
-  return detail::ReadView<HEXCONV_SCAN>(text);
+  return detail::ReadView(text);
 }
 
-[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::u32string_view text) noexcept {
-  return detail::ReadView<HEXCONV_SCAN>(text);
+  return detail::ReadView(text);
 }
 
-[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR20 HexParseResult
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::wstring_view text) noexcept {
-  return detail::ReadView<HEXCONV_SCAN>(text);
+  return detail::ReadView(text);
 }
 
-}  // namespace sse2_scan, or portable_scan
+}  // namespace HEXCONV_SCAN_NAMESPACE
 }  // namespace hexconv
 
-#undef HEXCONV_SCAN
-#undef HEXCONV_CONSTEXPR20
+#undef HEXCONV_SCAN_WITH_SSE2
+#undef HEXCONV_SCAN_NAMESPACE
+#undef HEXCONV_CONSTANT_EVALUATED
+#undef HEXCONV_CONSTEXPR
 #undef HEXCONV_ALWAYS_INLINE
+#undef HEXCONV_OUT_OF_LINE
 #endif
 
 #endif
