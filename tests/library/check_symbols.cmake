@@ -1,12 +1,12 @@
-# Fails unless the five public functions, ParseHexNumber and ParseHexNumberEx with its family
-# ParseHexNumberEx8, Ex16 and Ex32, under their plain C names, are the only names
-# the library gives to the programs that link it: the only external symbols a static library
+# Fails unless the public functions, under their plain C names, are the only names the library
+# gives to the programs that link it: the only external symbols a static library
 # defines, besides the reader's own in the C++ namespace hexconv::detail (the header's inline
 # templates, which the compiler may keep out of line; no C name and no other namespace can meet
 # them), or the only exports of a shared one, which exports none of those.
 #
 #   LIBRARY       the library file
 #   LIBRARY_TYPE  STATIC_LIBRARY or SHARED_LIBRARY
+#   EXPECTED      the public functions (conversion/'s HEXCONV_PUBLIC_FUNCTIONS)
 #   NM            the toolchain's nm, for archives and ELF shared libraries
 #   OBJDUMP       the toolchain's objdump, for Windows DLLs
 
@@ -64,8 +64,8 @@ if(LIBRARY_TYPE STREQUAL "STATIC_LIBRARY")
 endif()
 list(SORT names)
 
-set(expected
-  ParseHexNumber ParseHexNumberEx ParseHexNumberEx16 ParseHexNumberEx32 ParseHexNumberEx8)
+set(expected ${EXPECTED})
+list(SORT expected)
 if(NOT names STREQUAL expected)
   list(JOIN names ", " names)
   list(JOIN expected ", " expected)

@@ -1,13 +1,9 @@
 #ifndef HEXCONV_TESTS_REFERENCE_READ_H
 #define HEXCONV_TESTS_REFERENCE_READ_H
 
-// What ParseHexNumberEx and its family promise, written apart from the library and as plainly as
-// it can be said, for the unit tests and the fuzz target to check every form against: an optional
-// "0x" or "0X" once at the start (with two units to read), then the digits 0-9, A-F and a-f up to
-// the first unit that is not one or the end of the text, each unit compared by its whole value;
-// the low 32 bits of their value, read as two's complement; how many digits and units were read;
-// and whether the digits after the leading zeros are more than eight. ParseHexNumber gives the
-// same value for the units before the terminator.
+// The contract of ParseHexNumberEx and its family, as <hexconv/parse_hex_number.h> states it,
+// written apart from the library and as plainly as it can be said, for the unit tests and the fuzz
+// target to check every form against.
 #include <hexconv/parse_hex_number.h>
 
 #include <cstddef>

@@ -27,7 +27,7 @@
 #endif
 #endif
 
-// HEXCONV_EXPORT marks the five functions that a shared build of the library exports (and that
+// HEXCONV_EXPORT marks the functions that a shared build of the library exports (and that
 // its callers import from a Windows DLL). The build that makes or uses a shared library defines
 // HEXCONV_SHARED (CMake's target and pkg-config's flags do), and the one that makes it also
 // HEXCONV_BUILDING_LIBRARY; without them the functions are plain declarations, as a static build,
@@ -79,7 +79,7 @@ HEXCONV_EXPORT int32_t ParseHexNumber(const wchar_t* text) HEXCONV_NONNULL;
 typedef struct HexParseResult {
   int32_t value; /* the low 32 bits of the digits read, as two's complement: what ParseHexNumber
                     gives */
-  bool overflow; /* true when the digits read, as a whole number, exceed 0xFFFFFFFF */
+  bool overflow; /* the digits, leading zeros aside, exceed 0xFFFFFFFF */
   size_t digits; /* how many hex digits were read */
   size_t end;    /* the units read: the prefix, if skipped, plus the digits */
 } HexParseResult;
@@ -92,7 +92,8 @@ typedef struct HexParseResult {
 // Stops: at the first unit that is not a hex digit, or after `length` units; `text[end]` is the
 //   first unit not read, or `end == length`.
 // Returns: the value (what ParseHexNumber gives for the same text), the number of digits read,
-//   where the scan stopped, and whether the digits, leading zeros aside, exceed 32 bits.
+//   where the scan stopped, and the overflow: whether the digits, leading zeros aside, exceed
+//   0xFFFFFFFF.
 // Never: fails, allocates, reads outside `text[0]` to `text[length - 1]`, writes to `text`, or
 //   keeps state; calls from any number of threads at once are safe.
 // Requires: `text` points to `length` readable units; it may be null when `length` is 0. `length`
