@@ -27,7 +27,7 @@ namespace hexconv::detail {
 
 // The plain loop, for a compiler that offers none of the others, and for constant expressions
 // where the compiler's own form is not constexpr.
-constexpr std::size_t CountTrailingZerosByLoop(std::uint32_t bits) {
+constexpr std::size_t CountTrailingZerosByLoop(std::uint32_t bits) noexcept {
   std::size_t count = 0;
   for (; (bits & 1u) == 0; bits >>= 1) {
     ++count;
@@ -37,7 +37,7 @@ constexpr std::size_t CountTrailingZerosByLoop(std::uint32_t bits) {
 
 #if defined(__GNUC__) || defined(__clang__)
 // GCC's and clang's builtin: one instruction, and constexpr.
-constexpr std::size_t CountTrailingZerosByBuiltin(std::uint32_t bits) {
+constexpr std::size_t CountTrailingZerosByBuiltin(std::uint32_t bits) noexcept {
   static_assert(sizeof(unsigned int) >= sizeof(std::uint32_t), "__builtin_ctz takes 32 bits");
   return static_cast<std::size_t>(__builtin_ctz(bits));
 }
@@ -45,7 +45,7 @@ constexpr std::size_t CountTrailingZerosByBuiltin(std::uint32_t bits) {
 
 #if defined(_MSC_VER) || defined(__MINGW32__)
 // MSVC's intrinsic: one instruction, not constexpr.
-inline std::size_t CountTrailingZerosByBitScan(std::uint32_t bits) {
+inline std::size_t CountTrailingZerosByBitScan(std::uint32_t bits) noexcept {
   unsigned long index = 0;
   _BitScanForward(&index, bits);
   return static_cast<std::size_t>(index);
@@ -55,7 +55,7 @@ inline std::size_t CountTrailingZerosByBitScan(std::uint32_t bits) {
 // The reader's form: MSVC's intrinsic where the compiler is MSVC, or clang in its mode (the loop
 // in a constant expression); else the builtin of GCC and clang; else the loop.
 #if defined(_MSC_VER)
-HEXCONV_CONSTEXPR std::size_t CountTrailingZeros(std::uint32_t bits) {
+HEXCONV_CONSTEXPR std::size_t CountTrailingZeros(std::uint32_t bits) noexcept {
 #ifdef HEXCONV_CONSTANT_EVALUATED
   if (HEXCONV_CONSTANT_EVALUATED()) {
     return CountTrailingZerosByLoop(bits);
@@ -64,11 +64,11 @@ HEXCONV_CONSTEXPR std::size_t CountTrailingZeros(std::uint32_t bits) {
   return CountTrailingZerosByBitScan(bits);
 }
 #elif defined(__GNUC__) || defined(__clang__)
-constexpr std::size_t CountTrailingZeros(std::uint32_t bits) {
+constexpr std::size_t CountTrailingZeros(std::uint32_t bits) noexcept {
   return CountTrailingZerosByBuiltin(bits);
 }
 #else
-constexpr std::size_t CountTrailingZeros(std::uint32_t bits) {
+constexpr std::size_t CountTrailingZeros(std::uint32_t bits) noexcept {
   return CountTrailingZerosByLoop(bits);
 }
 #endif

@@ -32,7 +32,7 @@ constexpr HexDigitEntry DigitTable[HexDigitCount] = {
 // A unit's code: its whole value, never truncated; a negative unit (char and wchar_t may be
 // signed) becomes a large code, which is no digit.
 template <typename Unit>
-constexpr std::uint32_t CodeOf(Unit unit) {
+constexpr std::uint32_t CodeOf(Unit unit) noexcept {
   return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Unit>>(unit));
 }
 
@@ -41,7 +41,7 @@ constexpr std::uint32_t CodeOf(Unit unit) {
 // It subtracts 0 or 0x20 in the unit's own width, which the compilers turn into vector code that
 // holds as many units as it can when it runs in a loop.
 template <typename Unit>
-constexpr Unit UpperCaseAscii(Unit unit) {
+constexpr Unit UpperCaseAscii(Unit unit) noexcept {
   using Code = std::make_unsigned_t<Unit>;
   constexpr Code CaseDifference = 'a' - 'A';
   const auto code = static_cast<Code>(unit);
@@ -54,7 +54,7 @@ constexpr std::uint32_t NoDigit = 16;
 
 // The table's own search, the definition that every faster form must agree with: from the first
 // entry on, the value of the first entry whose character equals the folded code, or NoDigit.
-constexpr std::uint32_t SearchDigitTable(std::uint32_t code) {
+constexpr std::uint32_t SearchDigitTable(std::uint32_t code) noexcept {
   const std::uint32_t folded = UpperCaseAscii(code);
   for (const HexDigitEntry& entry : DigitTable) {
     if (folded == std::uint32_t{entry.character}) {
@@ -84,11 +84,11 @@ constexpr std::uint32_t CaseBit = 'a' - 'A';
 constexpr std::uint32_t DigitBitsKept = 0x4F;
 constexpr std::uint32_t LetterValueOffset = 'A' - 10;
 
-constexpr bool IsDigitByte(std::uint32_t byte) {
+constexpr bool IsDigitByte(std::uint32_t byte) noexcept {
   return byte - DecimalFirst < DecimalCount || (byte | CaseBit) - LetterFirst < LetterCount;
 }
 
-constexpr std::uint32_t NibbleOfDigitByte(std::uint32_t byte) {
+constexpr std::uint32_t NibbleOfDigitByte(std::uint32_t byte) noexcept {
   const std::uint32_t kept = byte & DigitBitsKept;
   return kept >= DecimalCount ? kept - LetterValueOffset : kept;
 }
@@ -96,7 +96,7 @@ constexpr std::uint32_t NibbleOfDigitByte(std::uint32_t byte) {
 // A unit as the byte that the scan tests: itself up to the last byte, and the last byte, which is
 // no digit, above it.
 template <typename Unit>
-constexpr std::uint32_t ByteOf(Unit unit) {
+constexpr std::uint32_t ByteOf(Unit unit) noexcept {
   const std::uint32_t code = CodeOf(unit);
   return code <= LastByte ? code : LastByte;
 }

@@ -28,7 +28,7 @@ struct PortableScan {
   using Value = std::uint64_t;
 
   template <typename Unit>
-  static constexpr Block Load(const Unit* units) {
+  static constexpr Block Load(const Unit* units) noexcept {
     return {WordOfUnits(units, 8), WordOfUnits(units + 8, 8)};
   }
 
@@ -36,7 +36,7 @@ struct PortableScan {
   // and the last four, the last shifted up to its place and ORed in (where both hold a unit, they
   // put the same byte in the same place); or one to three one by one.
   template <typename Unit>
-  static constexpr Block LoadShortText(const Unit* units, std::size_t count) {
+  static constexpr Block LoadShortText(const Unit* units, std::size_t count) noexcept {
     if (count >= 8) {
       // A shift by 8 * (16 - count) in two steps, since it reaches 64 when count is 8.
       const std::uint64_t last = (WordOfUnits(units + count - 8, 8) >> (8 * (15 - count))) >> 8;
@@ -52,26 +52,26 @@ struct PortableScan {
     return {0, 0};
   }
 
-  static constexpr std::uint32_t Stops(const Block& block) {
+  static constexpr std::uint32_t Stops(const Block& block) noexcept {
     const std::uint32_t digits =
         MaskOfHighBits(DigitBytes(block.first)) | (MaskOfHighBits(DigitBytes(block.second)) << 8);
     return ~digits & 0xFFFFu;
   }
 
-  static constexpr std::uint32_t FirstTwoBytes(const Block& block) {
+  static constexpr std::uint32_t FirstTwoBytes(const Block& block) noexcept {
     return static_cast<std::uint32_t>(block.first & 0xFFFFu);
   }
 
-  static constexpr Value ValueOf(const Block& block) {
+  static constexpr Value ValueOf(const Block& block) noexcept {
     return (std::uint64_t{ValueOfWord(block.first)} << 32) | ValueOfWord(block.second);
   }
 
   // The value without the 16 - run digits after the run, in two steps so that no shift reaches 64.
-  static constexpr ValueBits ValueOfRun(Value value, std::size_t run) {
+  static constexpr ValueBits ValueOfRun(Value value, std::size_t run) noexcept {
     return ValueOfAll((value >> (4 * (BlockUnits - 1 - run))) >> 4);
   }
 
-  static constexpr ValueBits ValueOfAll(Value value) {
+  static constexpr ValueBits ValueOfAll(Value value) noexcept {
     return {static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)};
   }
 
@@ -80,14 +80,14 @@ struct PortableScan {
   // Bit 7 of each byte.
   static constexpr std::uint64_t HighBits = 0x8080808080808080u;
 
-  static constexpr std::uint64_t EachByte(std::uint32_t byte) {
+  static constexpr std::uint64_t EachByte(std::uint32_t byte) noexcept {
     return 0x0101010101010101u * byte;
   }
 
   // `count` units as the low bytes of a word, the first lowest. The compilers read eight bytes as
   // one load, and byte-swap it on a big-endian machine.
   template <typename Unit>
-  static constexpr std::uint64_t WordOfUnits(const Unit* units, std::size_t count) {
+  static constexpr std::uint64_t WordOfUnits(const Unit* units, std::size_t count) noexcept {
     std::uint64_t word = 0;
     for (std::size_t index = 0; index < count; ++index) {
       word |= std::uint64_t{ByteOf(units[index])} << (8 * index);
@@ -98,7 +98,7 @@ struct PortableScan {
   // IsDigitByte on the eight bytes of a word: bit 7 of each byte that is a digit. A byte with bit
   // 7 set is none; the others, at most 0x7F, are compared by adding 0x80 - bound, which sets bit 7
   // when the byte is at least the bound and never carries into the next byte.
-  static constexpr std::uint64_t DigitBytes(std::uint64_t word) {
+  static constexpr std::uint64_t DigitBytes(std::uint64_t word) noexcept {
     const std::uint64_t low = word & ~HighBits;
     const std::uint64_t caseSet = low | EachByte(CaseBit);
     const std::uint64_t decimal = (low + EachByte(0x80 - DecimalFirst)) &
@@ -110,7 +110,7 @@ struct PortableScan {
 
   // Bit 7 of each of the eight bytes gathered into bits 0 to 7: the multiply puts bit 7 of byte i
   // at bit 56 + i, and no two of its partial products meet.
-  static constexpr std::uint32_t MaskOfHighBits(std::uint64_t highBits) {
+  static constexpr std::uint32_t MaskOfHighBits(std::uint64_t highBits) noexcept {
     return static_cast<std::uint32_t>(((highBits >> 7) * 0x0102040810204080u) >> 56);
   }
 
@@ -119,7 +119,7 @@ struct PortableScan {
   // so adding 0x80 - 10 sets bit 7 of the letters without a carry, and taking 'A' - 10 from a
   // letter borrows nothing), then neighbours joined into bytes, bytes into 16 bits and those into
   // 32.
-  static constexpr std::uint32_t ValueOfWord(std::uint64_t word) {
+  static constexpr std::uint32_t ValueOfWord(std::uint64_t word) noexcept {
     const std::uint64_t digitBytes = (DigitBytes(word) >> 7) * 0xFF;
     const std::uint64_t kept = word & digitBytes & EachByte(DigitBitsKept);
     const std::uint64_t letters = ((kept + EachByte(0x80 - DecimalCount)) & HighBits) >> 7;

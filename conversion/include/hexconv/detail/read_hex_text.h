@@ -37,14 +37,15 @@ constexpr std::size_t DigitsThatFit = 8;
 // block's first byte is '0' and its second 'x' once the case bit is set. A unit above 0x7F became a
 // byte of 0x7F or above, which is neither, and a text of one unit has a zero byte second.
 template <typename Scan>
-constexpr std::size_t PrefixLength(const typename Scan::Block& block) {
+constexpr std::size_t PrefixLength(const typename Scan::Block& block) noexcept {
   constexpr std::uint32_t Prefix = '0' | ('x' << 8);
   return (Scan::FirstTwoBytes(block) | (CaseBit << 8)) == Prefix ? 2 : 0;
 }
 
 // The leading zeros of the digits from `first` to `end`, which add nothing to the number's size.
 template <typename Unit>
-constexpr std::size_t LeadingZeroCount(const Unit* text, std::size_t first, std::size_t end) {
+constexpr std::size_t LeadingZeroCount(const Unit* text, std::size_t first,
+                                       std::size_t end) noexcept {
   std::size_t position = first;
   while (position < end && CodeOf(text[position]) == '0') {
     ++position;
@@ -54,7 +55,7 @@ constexpr std::size_t LeadingZeroCount(const Unit* text, std::size_t first, std:
 
 // Reads a 32-bit pattern as two's complement without relying on implementation-defined
 // conversions.
-constexpr std::int32_t AsSigned32(std::uint32_t bits) {
+constexpr std::int32_t AsSigned32(std::uint32_t bits) noexcept {
   constexpr std::uint32_t SignBit = 0x80000000u;
   if (bits < SignBit) {
     return static_cast<std::int32_t>(bits);
@@ -69,7 +70,7 @@ constexpr std::int32_t AsSigned32(std::uint32_t bits) {
 // units before the end. Out of line, so that a short number, the common case, pays nothing for it.
 template <typename Scan, typename Unit>
 HEXCONV_OUT_OF_LINE constexpr HexParseResult ReadLongRun(const Unit* text, std::size_t length,
-                                                         std::size_t first) {
+                                                         std::size_t first) noexcept {
   std::size_t position = BlockUnits;
   while (length - position >= BlockUnits && Scan::Stops(Scan::Load(text + position)) == NoStops) {
     position += BlockUnits;
@@ -89,7 +90,8 @@ HEXCONV_OUT_OF_LINE constexpr HexParseResult ReadLongRun(const Unit* text, std::
 // digits: whether it starts with the prefix, where the run of digits after it stops, and the
 // run's value; a run that fills the block goes on as a long run. It is built into each caller.
 template <typename Scan, typename Unit>
-HEXCONV_ALWAYS_INLINE constexpr HexParseResult ReadHexText(const Unit* text, std::size_t length) {
+HEXCONV_ALWAYS_INLINE constexpr HexParseResult ReadHexText(const Unit* text,
+                                                           std::size_t length) noexcept {
   const typename Scan::Block block =
       length >= BlockUnits ? Scan::Load(text) : Scan::LoadShortText(text, length);
   const std::size_t digitsStart = PrefixLength<Scan>(block);

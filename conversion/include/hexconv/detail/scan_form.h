@@ -52,7 +52,7 @@ struct ValueBits {
 // LoadShortText: units 0, count / 2 and count - 1 are placed where they belong, and where two of
 // them are the same unit they put the same byte in the same place.
 template <typename Unit>
-constexpr std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t count) {
+constexpr std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t count) noexcept {
   const std::size_t middle = count / 2;
   const std::size_t last = count - 1;
   return ByteOf(units[0]) | (ByteOf(units[middle]) << (8 * middle)) |

@@ -31,7 +31,7 @@ struct Sse2Scan {
   // and twice for 32, so that a unit from 0 to 0x7F stays itself and every other unit becomes a
   // byte from 0x7F to 0xFF.
   template <typename Unit>
-  static Block Load(const Unit* units) {
+  static Block Load(const Unit* units) noexcept {
     const __m128i* vectors = VectorsOf(units);
     if constexpr (sizeof(Unit) == 1) {
       return _mm_loadu_si128(vectors);
@@ -51,7 +51,7 @@ struct Sse2Scan {
   // the last four, the last moved up to its place and ORed in (the units that both hold put the
   // same bytes in the same places); one to three one by one.
   template <typename Unit>
-  static Block LoadShortText(const Unit* units, std::size_t count) {
+  static Block LoadShortText(const Unit* units, std::size_t count) noexcept {
     if (count >= 8) {
       const __m128i last =
           _mm_srl_epi64(BytesOfEightUnits(units + count - 8), ShiftCount(8 * (BlockUnits - count)));
@@ -68,18 +68,18 @@ struct Sse2Scan {
     return _mm_setzero_si128();
   }
 
-  static std::uint32_t Stops(Block block) {
+  static std::uint32_t Stops(Block block) noexcept {
     return ~static_cast<std::uint32_t>(_mm_movemask_epi8(DigitBytes(block))) & 0xFFFFu;
   }
 
-  static std::uint32_t FirstTwoBytes(Block block) {
+  static std::uint32_t FirstTwoBytes(Block block) noexcept {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(block)) & 0xFFFFu;
   }
 
   // Each byte becomes NibbleOfDigitByte (the kept bits are at most 0x4F, so a signed comparison
   // tells the letters); neighbours join into pairs in 16-bit lanes, pairs into 16-bit values by one
   // multiply-add, those into a 32-bit value in each half, and the halves are swapped into place.
-  static Value ValueOf(Block block) {
+  static Value ValueOf(Block block) noexcept {
     const __m128i kept =
         _mm_and_si128(_mm_and_si128(block, DigitBytes(block)), BroadcastByte(DigitBitsKept));
     const __m128i letters = _mm_cmpgt_epi8(kept, BroadcastByte(DecimalCount - 1));
@@ -93,11 +93,11 @@ struct Sse2Scan {
   }
 
   // The value without the 16 - run digits after the run.
-  static ValueBits ValueOfRun(Value value, std::size_t run) {
+  static ValueBits ValueOfRun(Value value, std::size_t run) noexcept {
     return ValueOfAll(_mm_srl_epi64(value, ShiftCount(4 * (BlockUnits - run))));
   }
 
-  static ValueBits ValueOfAll(Value value) {
+  static ValueBits ValueOfAll(Value value) noexcept {
     return {static_cast<std::uint32_t>(_mm_cvtsi128_si32(value)),
             static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(value, 4)))};
   }
@@ -105,7 +105,7 @@ struct Sse2Scan {
   // The form's own steps.
 
   // IsDigitByte on sixteen bytes at once: all ones in each byte that is a digit.
-  static __m128i DigitBytes(__m128i bytes) {
+  static __m128i DigitBytes(__m128i bytes) noexcept {
     const __m128i caseSet = _mm_or_si128(bytes, BroadcastByte(CaseBit));
     return _mm_or_si128(BytesInRange(bytes, DecimalFirst, DecimalCount),
                         BytesInRange(caseSet, LetterFirst, LetterCount));
@@ -114,24 +114,24 @@ struct Sse2Scan {
   // All ones in the bytes b with first <= b < first + count, taken unsigned. SSE2 compares signed
   // bytes only, so both sides are moved down by 0x80: b - first - 0x80 is below count - 0x80,
   // signed, exactly when b - first is below count, unsigned.
-  static __m128i BytesInRange(__m128i bytes, std::uint32_t first, std::uint32_t count) {
+  static __m128i BytesInRange(__m128i bytes, std::uint32_t first, std::uint32_t count) noexcept {
     const auto shiftedFirst = static_cast<char>(static_cast<int>(first) - 0x80);
     const auto shiftedCount = static_cast<char>(static_cast<int>(count) - 0x80);
     return _mm_cmplt_epi8(_mm_sub_epi8(bytes, _mm_set1_epi8(shiftedFirst)),
                           _mm_set1_epi8(shiftedCount));
   }
 
-  static __m128i BroadcastByte(std::uint32_t byte) {
+  static __m128i BroadcastByte(std::uint32_t byte) noexcept {
     return _mm_set1_epi8(static_cast<char>(byte));
   }
 
-  static __m128i ShiftCount(std::size_t bits) {
+  static __m128i ShiftCount(std::size_t bits) noexcept {
     return _mm_cvtsi32_si128(static_cast<int>(bits));
   }
 
   // The units as the vectors that the loads read: 8-, 16- and 32-bit units only.
   template <typename Unit>
-  static const __m128i* VectorsOf(const Unit* units) {
+  static const __m128i* VectorsOf(const Unit* units) noexcept {
     static_assert(sizeof(Unit) == 1 || sizeof(Unit) == 2 || sizeof(Unit) == 4,
                   "units have 8, 16 or 32 bits");
     return reinterpret_cast<const __m128i*>(units);
@@ -139,7 +139,7 @@ struct Sse2Scan {
 
   // Eight units as bytes in the low half, packed as Load packs them, and zeros above.
   template <typename Unit>
-  static __m128i BytesOfEightUnits(const Unit* units) {
+  static __m128i BytesOfEightUnits(const Unit* units) noexcept {
     const __m128i* vectors = VectorsOf(units);
     if constexpr (sizeof(Unit) == 1) {
       return _mm_loadl_epi64(vectors);
@@ -154,7 +154,7 @@ struct Sse2Scan {
 
   // Four units as bytes in the low quarter, packed as Load packs them, and zeros above.
   template <typename Unit>
-  static __m128i BytesOfFourUnits(const Unit* units) {
+  static __m128i BytesOfFourUnits(const Unit* units) noexcept {
     const __m128i* vectors = VectorsOf(units);
     if constexpr (sizeof(Unit) == 1) {
       std::int32_t bytes = 0;
