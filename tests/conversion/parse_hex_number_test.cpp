@@ -145,7 +145,11 @@ std::vector<Form> MakeForms() {
   return forms;
 }
 
-const std::vector<Form> Forms = MakeForms();
+// The forms, made once, when the first test asks for them.
+const std::vector<Form>& Forms() {
+  static const std::vector<Form> forms = MakeForms();
+  return forms;
+}
 
 std::string Describe(const HexParseResult& read) {
   return "value " + std::to_string(read.value) + ", overflow " + std::to_string(read.overflow) +
@@ -226,7 +230,7 @@ TEST_P(ReadCaseTable, EveryFormTellsWhatItRead) {
   expected.overflow = testCase.overflow;
   expected.digits = testCase.digits;
   expected.end = testCase.end;
-  for (const Form& form : Forms) {
+  for (const Form& form : Forms()) {
     for (std::size_t alignment = 0; alignment < 4; ++alignment) {
       ExpectRead(form, expected, read, length, alignment);
     }
@@ -422,7 +426,7 @@ TEST_P(EveryForm, LongTextKeepsTheLastEightDigits) {
   ExpectRead(GetParam(), expected, text, text.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, testing::ValuesIn(Forms), FormName);
+INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, testing::ValuesIn(Forms()), FormName);
 
 // A buffer of numbers as a log or a list holds them, and where each number starts and what a
 // reader must tell of it.
@@ -525,7 +529,10 @@ std::vector<ListForm> MakeListForms() {
   return forms;
 }
 
-const std::vector<ListForm> ListForms = MakeListForms();
+const std::vector<ListForm>& ListForms() {
+  static const std::vector<ListForm> forms = MakeListForms();
+  return forms;
+}
 
 std::string ListFormName(const testing::TestParamInfo<ListForm>& info) {
   return info.param.name;
@@ -555,7 +562,7 @@ TEST_P(EveryListForm, ReadsEveryNumberOfAList) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ListForms, EveryListForm, testing::ValuesIn(ListForms), ListFormName);
+INSTANTIATE_TEST_SUITE_P(ListForms, EveryListForm, testing::ValuesIn(ListForms()), ListFormName);
 
 // A caller whose text is empty may pass a null pointer, as an empty view holds.
 TEST(ParseHexNumberEx, IgnoresANullTextOfLengthZero) {
