@@ -1,6 +1,7 @@
 // Differential fuzzing of every form of the reader (ParseHexNumber, ParseHexNumberEx,
-// ParseHexNumberEx8, Ex16 and Ex32, the hexconv::ParseHex overloads, and both forms of the scan,
-// portable and SSE2 where the target has it, whichever the public functions use) against the
+// ParseHexNumberEx8, Ex16 and Ex32, ParseHexNumber64Ex and its family, the hexconv::ParseHex and
+// ParseHex64 overloads, and both forms of the scan, portable and SSE2 where the target has it,
+// whichever the public functions use, at both widths) against the
 // reference of their contract that the unit tests use too (tests/reference/reference_read.h), and
 // so with each other: the same value,
 // digits, end and overflow for every text, the caller's text left as it was, each of several calls
@@ -59,27 +60,44 @@ std::vector<Unit> UnitsOf(const Codes& codes, std::size_t length) {
   return units;
 }
 
-bool SameRead(const HexParseResult& read, const HexParseResult& expected) {
+template <typename Result>
+bool SameRead(const Result& read, const Result& expected) {
   return read.value == expected.value && read.overflow == expected.overflow &&
          read.digits == expected.digits && read.end == expected.end;
 }
 
-// The C++ overload for Unit, called on a view of the units.
+// The reference's answer at the width of Result.
+template <typename Unit>
+void ReadWithReference(const Unit* text, std::size_t length, HexParseResult& read) {
+  read = hexconv_reference::ReadHex(text, length);
+}
+
+template <typename Unit>
+void ReadWithReference(const Unit* text, std::size_t length, HexParseResult64& read) {
+  read = hexconv_reference::ReadHex64(text, length);
+}
+
+// The C++ overloads for Unit, called on a view of the units.
 template <typename Unit>
 HexParseResult ParseView(const Unit* text, std::size_t length) {
   return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
 }
 
-// The reader with the scan form Scan, as the public functions call it with theirs.
-template <typename Scan, typename Unit>
-HexParseResult ParseWithScan(const Unit* text, std::size_t length) {
-  return hexconv::detail::ReadHexText<Scan>(text, length);
+template <typename Unit>
+HexParseResult64 ParseView64(const Unit* text, std::size_t length) {
+  return hexconv::ParseHex64(std::basic_string_view<Unit>(text, length));
+}
+
+// The reader with the scan form Scan into Result, as the public functions call it with theirs.
+template <typename Scan, typename Result, typename Unit>
+Result ParseWithScan(const Unit* text, std::size_t length) {
+  return hexconv::detail::ReadHexText<Scan, Result>(text, length);
 }
 
 // Reads the first `length` codes as Unit with Parse from a heap block of exactly that size, so
 // that AddressSanitizer reports a read past them, and aborts, as a finding, unless it gives the
 // reference's answers and leaves the units as they were.
-template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
+template <typename Unit, auto Parse>
 void CheckBounded(const Codes& codes, std::size_t length) {
   const std::vector<Unit> units = UnitsOf<Unit>(codes, length);
   std::unique_ptr<Unit[]> block;
@@ -87,9 +105,10 @@ void CheckBounded(const Codes& codes, std::size_t length) {
     block.reset(new Unit[length]);
     std::copy(units.begin(), units.end(), block.get());
   }
-  const HexParseResult read = Parse(block.get(), length);
-  if (!SameRead(read, hexconv_reference::ReadHex(units.data(), length)) ||
-      !std::equal(units.begin(), units.end(), block.get())) {
+  const auto read = Parse(block.get(), length);
+  auto expected = read;
+  ReadWithReference(units.data(), length, expected);
+  if (!SameRead(read, expected) || !std::equal(units.begin(), units.end(), block.get())) {
     std::abort();
   }
 }
@@ -112,13 +131,20 @@ void CheckTerminated(const Codes& codes, std::size_t length) {
   }
 }
 
-// The scan form Scan on the first `length` codes in every unit type.
-template <typename Scan>
+// The scan form Scan into Result on the first `length` codes in every unit type.
+template <typename Scan, typename Result>
 void CheckEveryUnitType(const Codes& codes, std::size_t length) {
-  CheckBounded<wchar_t, ParseWithScan<Scan, wchar_t>>(codes, length);
-  CheckBounded<char, ParseWithScan<Scan, char>>(codes, length);
-  CheckBounded<char16_t, ParseWithScan<Scan, char16_t>>(codes, length);
-  CheckBounded<char32_t, ParseWithScan<Scan, char32_t>>(codes, length);
+  CheckBounded<wchar_t, ParseWithScan<Scan, Result, wchar_t>>(codes, length);
+  CheckBounded<char, ParseWithScan<Scan, Result, char>>(codes, length);
+  CheckBounded<char16_t, ParseWithScan<Scan, Result, char16_t>>(codes, length);
+  CheckBounded<char32_t, ParseWithScan<Scan, Result, char32_t>>(codes, length);
+}
+
+// The scan form Scan at both widths.
+template <typename Scan>
+void CheckBothWidths(const Codes& codes, std::size_t length) {
+  CheckEveryUnitType<Scan, HexParseResult>(codes, length);
+  CheckEveryUnitType<Scan, HexParseResult64>(codes, length);
 }
 
 // Every bounded form on the first `length` codes.
@@ -127,16 +153,25 @@ void CheckEveryBoundedForm(const Codes& codes, std::size_t length) {
   CheckBounded<char, ParseHexNumberEx8>(codes, length);
   CheckBounded<char16_t, ParseHexNumberEx16>(codes, length);
   CheckBounded<char32_t, ParseHexNumberEx32>(codes, length);
+  CheckBounded<wchar_t, ParseHexNumber64Ex>(codes, length);
+  CheckBounded<char, ParseHexNumber64Ex8>(codes, length);
+  CheckBounded<char16_t, ParseHexNumber64Ex16>(codes, length);
+  CheckBounded<char32_t, ParseHexNumber64Ex32>(codes, length);
   CheckBounded<char, ParseView<char>>(codes, length);
+  CheckBounded<char, ParseView64<char>>(codes, length);
 #ifdef __cpp_lib_char8_t
   CheckBounded<char8_t, ParseView<char8_t>>(codes, length);
+  CheckBounded<char8_t, ParseView64<char8_t>>(codes, length);
 #endif
   CheckBounded<char16_t, ParseView<char16_t>>(codes, length);
+  CheckBounded<char16_t, ParseView64<char16_t>>(codes, length);
   CheckBounded<char32_t, ParseView<char32_t>>(codes, length);
+  CheckBounded<char32_t, ParseView64<char32_t>>(codes, length);
   CheckBounded<wchar_t, ParseView<wchar_t>>(codes, length);
-  CheckEveryUnitType<hexconv::detail::PortableScan>(codes, length);
+  CheckBounded<wchar_t, ParseView64<wchar_t>>(codes, length);
+  CheckBothWidths<hexconv::detail::PortableScan>(codes, length);
   if (!std::is_same_v<hexconv::detail::DefaultScan, hexconv::detail::PortableScan>) {
-    CheckEveryUnitType<hexconv::detail::DefaultScan>(codes, length);
+    CheckBothWidths<hexconv::detail::DefaultScan>(codes, length);
   }
 }
 

@@ -1,6 +1,7 @@
 // Reads the EXAMPLES table of each function's manual page (links to another page aside) and checks
-// every row against the library: a page whose table has a `returns` column against ParseHexNumber,
-// one whose table has `value`, `digits`, `end` and `overflow` columns against ParseHexNumberEx.
+// every row against the library: a table of `text` and what it returns against ParseHexNumber, one
+// of `text, length`, the digits, the end and the value and overflow in 32 and in 64 bits against
+// ParseHexNumberEx and ParseHexNumber64Ex.
 // Exits 1, naming the page and the row, when a row says anything the library does not give, or a
 // page has no rows.
 //
@@ -83,9 +84,13 @@ bool RowHolds(const std::vector<std::string>& cells) {
     return std::to_string(ParseHexNumber(text.c_str())) == cells[1];
   }
   const HexParseResult read = ParseHexNumberEx(text.data(), length);
-  return cells.size() == 5 && std::to_string(read.value) == cells[1] &&
-         std::to_string(read.digits) == cells[2] && std::to_string(read.end) == cells[3] &&
-         (read.overflow ? "true" : "false") == cells[4];
+  const HexParseResult64 read64 = ParseHexNumber64Ex(text.data(), length);
+  return cells.size() == 7 && std::to_string(read.digits) == cells[1] &&
+         std::to_string(read.end) == cells[2] && std::to_string(read.value) == cells[3] &&
+         (read.overflow ? "true" : "false") == cells[4] &&
+         std::to_string(read64.value) == cells[5] &&
+         (read64.overflow ? "true" : "false") == cells[6] && read64.digits == read.digits &&
+         read64.end == read.end;
 }
 
 }  // namespace

@@ -54,29 +54,45 @@ std::unique_ptr<Unit[]> CopyToHeap(const Codes& text, std::size_t alignment) {
   return block;
 }
 
+// What a form read, in the 64-bit result whatever its width: a 32-bit form's value is widened.
+using Read = HexParseResult64;
+
+Read Widened(const HexParseResult& read) {
+  return {read.value, read.overflow, read.digits, read.end};
+}
+
+Read Widened(const HexParseResult64& read) {
+  return read;
+}
+
 // Copies `text` to the heap at `alignment` and reads its first `length` units with Parse.
-template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
-HexParseResult ReadFromHeap(const Codes& text, std::size_t length, std::size_t alignment) {
+template <typename Unit, auto Parse>
+Read ReadFromHeap(const Codes& text, std::size_t length, std::size_t alignment) {
   const std::unique_ptr<Unit[]> block = CopyToHeap<Unit>(text, alignment);
-  return Parse(block.get() + alignment, length);
+  return Widened(Parse(block.get() + alignment, length));
 }
 
 // ParseHexNumber on the first `length` units, terminated, from a block of exactly their size
 // (through the heap this binary was linked with): it tells the value only.
-HexParseResult ReadTerminated(const Codes& text, std::size_t length, std::size_t alignment) {
+Read ReadTerminated(const Codes& text, std::size_t length, std::size_t alignment) {
   const std::unique_ptr<wchar_t[]> block(new wchar_t[alignment + length + 1]);
   std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length),
                  block.get() + alignment, [](char32_t code) { return static_cast<wchar_t>(code); });
   block[alignment + length] = L'\0';
-  HexParseResult result{};
+  Read result{};
   result.value = ParseWithTestHeap(block.get() + alignment);
   return result;
 }
 
-// The C++ overload for Unit, called on a view of the units.
+// The C++ overloads for Unit, called on a view of the units.
 template <typename Unit>
 HexParseResult ParseView(const Unit* text, std::size_t length) {
   return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
+}
+
+template <typename Unit>
+HexParseResult64 ParseView64(const Unit* text, std::size_t length) {
+  return hexconv::ParseHex64(std::basic_string_view<Unit>(text, length));
 }
 
 using hexconv::detail::DefaultScan;
@@ -86,19 +102,23 @@ using hexconv::detail::PortableScan;
 // beside the portable one.
 constexpr bool HasOtherScanForm = !std::is_same_v<DefaultScan, PortableScan>;
 
-// The reader with the scan form Scan, as the public functions call it with theirs.
-template <typename Scan, typename Unit>
-HexParseResult ParseWithScan(const Unit* text, std::size_t length) {
-  return hexconv::detail::ReadHexText<Scan>(text, length);
+// The reader with the scan form Scan and the width of Result, as the public functions call it
+// with theirs.
+template <typename Scan, typename Result, typename Unit>
+Result ParseWithScan(const Unit* text, std::size_t length) {
+  return hexconv::detail::ReadHexText<Scan, Result>(text, length);
 }
 
-// A way to read a text: one public function or scan form, the largest code its unit type holds, and
-// whether it tells the value alone.
+// What a form tells: the value alone (ParseHexNumber), or everything, in 32 or 64 bits.
+enum class Tells { Value, Everything32, Everything64 };
+
+// A way to read a text: one public function or scan form, the largest code its unit type holds,
+// and what it tells.
 struct Form {
-  const char* name;
+  std::string name;
   std::uint32_t maxCode;
-  bool valueOnly;
-  HexParseResult (*read)(const Codes& text, std::size_t length, std::size_t alignment);
+  Tells tells;
+  Read (*read)(const Codes& text, std::size_t length, std::size_t alignment);
 };
 
 void PrintTo(const Form& form, std::ostream* out) {
@@ -106,41 +126,59 @@ void PrintTo(const Form& form, std::ostream* out) {
 }
 
 constexpr std::uint32_t WideMax = std::numeric_limits<std::make_unsigned_t<wchar_t>>::max();
+constexpr Tells Value = Tells::Value;
+constexpr Tells All32 = Tells::Everything32;
+constexpr Tells All64 = Tells::Everything64;
 
-// Every public function, then the reader with each scan form directly.
+// The reader with Scan into Result in every unit type, named after the form and the width.
+template <typename Scan, typename Result>
+std::vector<Form> ScanForms(const std::string& name) {
+  const Tells tells = std::is_same_v<Result, HexParseResult64> ? All64 : All32;
+  return {
+      {name + "_wchar_t", WideMax, tells,
+       ReadFromHeap<wchar_t, ParseWithScan<Scan, Result, wchar_t>>},
+      {name + "_char", 0xFF, tells, ReadFromHeap<char, ParseWithScan<Scan, Result, char>>},
+      {name + "_char16_t", 0xFFFF, tells,
+       ReadFromHeap<char16_t, ParseWithScan<Scan, Result, char16_t>>},
+      {name + "_char32_t", 0xFFFFFFFF, tells,
+       ReadFromHeap<char32_t, ParseWithScan<Scan, Result, char32_t>>},
+  };
+}
+
+// Every public function, then the reader with each scan form and width directly.
 std::vector<Form> MakeForms() {
   std::vector<Form> forms = {
-      {"ParseHexNumber", WideMax, true, ReadTerminated},
-      {"ParseHexNumberEx", WideMax, false, ReadFromHeap<wchar_t, ParseHexNumberEx>},
-      {"ParseHexNumberEx8", 0xFF, false, ReadFromHeap<char, ParseHexNumberEx8>},
-      {"ParseHexNumberEx16", 0xFFFF, false, ReadFromHeap<char16_t, ParseHexNumberEx16>},
-      {"ParseHexNumberEx32", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseHexNumberEx32>},
-      {"ParseHex_string_view", 0xFF, false, ReadFromHeap<char, ParseView<char>>},
+      {"ParseHexNumber", WideMax, Value, ReadTerminated},
+      {"ParseHexNumberEx", WideMax, All32, ReadFromHeap<wchar_t, ParseHexNumberEx>},
+      {"ParseHexNumberEx8", 0xFF, All32, ReadFromHeap<char, ParseHexNumberEx8>},
+      {"ParseHexNumberEx16", 0xFFFF, All32, ReadFromHeap<char16_t, ParseHexNumberEx16>},
+      {"ParseHexNumberEx32", 0xFFFFFFFF, All32, ReadFromHeap<char32_t, ParseHexNumberEx32>},
+      {"ParseHexNumber64Ex", WideMax, All64, ReadFromHeap<wchar_t, ParseHexNumber64Ex>},
+      {"ParseHexNumber64Ex8", 0xFF, All64, ReadFromHeap<char, ParseHexNumber64Ex8>},
+      {"ParseHexNumber64Ex16", 0xFFFF, All64, ReadFromHeap<char16_t, ParseHexNumber64Ex16>},
+      {"ParseHexNumber64Ex32", 0xFFFFFFFF, All64, ReadFromHeap<char32_t, ParseHexNumber64Ex32>},
+      {"ParseHex_string_view", 0xFF, All32, ReadFromHeap<char, ParseView<char>>},
+      {"ParseHex64_string_view", 0xFF, All64, ReadFromHeap<char, ParseView64<char>>},
 #ifdef __cpp_lib_char8_t
-      {"ParseHex_u8string_view", 0xFF, false, ReadFromHeap<char8_t, ParseView<char8_t>>},
+      {"ParseHex_u8string_view", 0xFF, All32, ReadFromHeap<char8_t, ParseView<char8_t>>},
+      {"ParseHex64_u8string_view", 0xFF, All64, ReadFromHeap<char8_t, ParseView64<char8_t>>},
 #endif
-      {"ParseHex_u16string_view", 0xFFFF, false, ReadFromHeap<char16_t, ParseView<char16_t>>},
-      {"ParseHex_u32string_view", 0xFFFFFFFF, false, ReadFromHeap<char32_t, ParseView<char32_t>>},
-      {"ParseHex_wstring_view", WideMax, false, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
-      {"PortableScan_wchar_t", WideMax, false,
-       ReadFromHeap<wchar_t, ParseWithScan<PortableScan, wchar_t>>},
-      {"PortableScan_char", 0xFF, false, ReadFromHeap<char, ParseWithScan<PortableScan, char>>},
-      {"PortableScan_char16_t", 0xFFFF, false,
-       ReadFromHeap<char16_t, ParseWithScan<PortableScan, char16_t>>},
-      {"PortableScan_char32_t", 0xFFFFFFFF, false,
-       ReadFromHeap<char32_t, ParseWithScan<PortableScan, char32_t>>},
+      {"ParseHex_u16string_view", 0xFFFF, All32, ReadFromHeap<char16_t, ParseView<char16_t>>},
+      {"ParseHex64_u16string_view", 0xFFFF, All64, ReadFromHeap<char16_t, ParseView64<char16_t>>},
+      {"ParseHex_u32string_view", 0xFFFFFFFF, All32, ReadFromHeap<char32_t, ParseView<char32_t>>},
+      {"ParseHex64_u32string_view", 0xFFFFFFFF, All64,
+       ReadFromHeap<char32_t, ParseView64<char32_t>>},
+      {"ParseHex_wstring_view", WideMax, All32, ReadFromHeap<wchar_t, ParseView<wchar_t>>},
+      {"ParseHex64_wstring_view", WideMax, All64, ReadFromHeap<wchar_t, ParseView64<wchar_t>>},
   };
+  const auto add = [&forms](const std::vector<Form>& more) {
+    forms.insert(forms.end(), more.begin(), more.end());
+  };
+  add(ScanForms<PortableScan, HexParseResult>("PortableScan"));
+  add(ScanForms<PortableScan, HexParseResult64>("PortableScan64"));
   if (HasOtherScanForm) {
-    forms.insert(forms.end(), {
-                                  {"DefaultScan_wchar_t", WideMax, false,
-                                   ReadFromHeap<wchar_t, ParseWithScan<DefaultScan, wchar_t>>},
-                                  {"DefaultScan_char", 0xFF, false,
-                                   ReadFromHeap<char, ParseWithScan<DefaultScan, char>>},
-                                  {"DefaultScan_char16_t", 0xFFFF, false,
-                                   ReadFromHeap<char16_t, ParseWithScan<DefaultScan, char16_t>>},
-                                  {"DefaultScan_char32_t", 0xFFFFFFFF, false,
-                                   ReadFromHeap<char32_t, ParseWithScan<DefaultScan, char32_t>>},
-                              });
+    add(ScanForms<DefaultScan, HexParseResult>("DefaultScan"));
+    add(ScanForms<DefaultScan, HexParseResult64>("DefaultScan64"));
   }
   return forms;
 }
@@ -151,7 +189,7 @@ const std::vector<Form>& Forms() {
   return forms;
 }
 
-std::string Describe(const HexParseResult& read) {
+std::string Describe(const Read& read) {
   return "value " + std::to_string(read.value) + ", overflow " + std::to_string(read.overflow) +
          ", digits " + std::to_string(read.digits) + ", end " + std::to_string(read.end);
 }
@@ -167,8 +205,8 @@ std::string DescribeText(const Codes& text, std::size_t length) {
   return described;
 }
 
-bool SameRead(const Form& form, const HexParseResult& expected, const HexParseResult& read) {
-  if (form.valueOnly) {
+bool SameRead(const Form& form, const Read& expected, const Read& read) {
+  if (form.tells == Value) {
     return read.value == expected.value;
   }
   return read.value == expected.value && read.overflow == expected.overflow &&
@@ -177,14 +215,14 @@ bool SameRead(const Form& form, const HexParseResult& expected, const HexParseRe
 
 // Reads the first `length` units of `text` with `form` and checks the answer against `expected`;
 // returns false, with a failure that says what was read and where, when it differs.
-bool ExpectRead(const Form& form, const HexParseResult& expected, const Codes& text,
-                std::size_t length, std::size_t alignment = 0) {
-  const HexParseResult read = form.read(text, length, alignment);
+bool ExpectRead(const Form& form, const Read& expected, const Codes& text, std::size_t length,
+                std::size_t alignment = 0) {
+  const Read read = form.read(text, length, alignment);
   if (SameRead(form, expected, read)) {
     return true;
   }
-  const auto describe = [&form](const HexParseResult& result) {
-    return form.valueOnly ? "value " + std::to_string(result.value) : Describe(result);
+  const auto describe = [&form](const Read& result) {
+    return form.tells == Value ? "value " + std::to_string(result.value) : Describe(result);
   };
   ADD_FAILURE() << form.name << " read " << describe(read) << ", expected " << describe(expected)
                 << "; the units (| after the length): " << DescribeText(text, length)
@@ -192,9 +230,12 @@ bool ExpectRead(const Form& form, const HexParseResult& expected, const Codes& t
   return false;
 }
 
-// The reference's answer on the first `length` units.
-HexParseResult Reference(const Codes& text, std::size_t length) {
-  return hexconv_reference::ReadHex(text.data(), length);
+// The reference's answer on the first `length` units, at the form's width.
+Read Reference(const Form& form, const Codes& text, std::size_t length) {
+  if (form.tells == All64) {
+    return hexconv_reference::ReadHex64(text.data(), length);
+  }
+  return Widened(hexconv_reference::ReadHex(text.data(), length));
 }
 
 Codes ToCodes(std::string_view text) {
@@ -225,12 +266,10 @@ TEST_P(ReadCaseTable, EveryFormTellsWhatItRead) {
   const std::size_t length = LengthOf(testCase);
   const Codes read = ToCodes(testCase.text.substr(0, length));
   const Codes withDigitsAfter = ToCodes(testCase.text) + ToCodes(DigitsAfter);
-  HexParseResult expected{};
-  expected.value = testCase.value;
-  expected.overflow = testCase.overflow;
-  expected.digits = testCase.digits;
-  expected.end = testCase.end;
+  const Read expected32{testCase.value, testCase.overflow, testCase.digits, testCase.end};
+  const Read expected64{testCase.value64, testCase.overflow64, testCase.digits, testCase.end};
   for (const Form& form : Forms()) {
+    const Read& expected = form.tells == All64 ? expected64 : expected32;
     for (std::size_t alignment = 0; alignment < 4; ++alignment) {
       ExpectRead(form, expected, read, length, alignment);
     }
@@ -245,11 +284,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadCaseTable, testing::ValuesIn(ReadCases), Rea
 TEST(Reference, GivesTheCaseTablesAnswers) {
   for (const ReadCase& testCase : ReadCases) {
     const std::size_t length = LengthOf(testCase);
-    const HexParseResult reference = Reference(ToCodes(testCase.text), length);
+    const Codes text = ToCodes(testCase.text);
+    const HexParseResult reference = hexconv_reference::ReadHex(text.data(), length);
     EXPECT_EQ(reference.value, testCase.value) << testCase.name;
     EXPECT_EQ(reference.overflow, testCase.overflow) << testCase.name;
     EXPECT_EQ(reference.digits, testCase.digits) << testCase.name;
     EXPECT_EQ(reference.end, testCase.end) << testCase.name;
+    const HexParseResult64 reference64 = hexconv_reference::ReadHex64(text.data(), length);
+    EXPECT_EQ(reference64.value, testCase.value64) << testCase.name;
+    EXPECT_EQ(reference64.overflow, testCase.overflow64) << testCase.name;
+    EXPECT_EQ(reference64.digits, testCase.digits) << testCase.name;
+    EXPECT_EQ(reference64.end, testCase.end) << testCase.name;
   }
 }
 
@@ -298,7 +343,7 @@ TEST_P(EveryForm, ReadsAUnitAsADigitExactlyWhenItIsOne) {
         Around(U"5555555", unit, U"555555555555555555555555"),
     };
     for (const Codes& text : texts) {
-      if (!ExpectRead(form, Reference(text, text.size()), text, text.size()) &&
+      if (!ExpectRead(form, Reference(form, text, text.size()), text, text.size()) &&
           ++mismatches == 10) {
         return;
       }
@@ -355,7 +400,7 @@ TEST_P(EveryForm, ReadsRunsOfEveryLengthToTheirStop) {
         texts.emplace_back(prefix + run + ToCodes(DigitsAfter), prefix.size() + runLength);
         for (const auto& [text, length] : texts) {
           for (std::size_t alignment = 0; alignment < 4; ++alignment) {
-            if (!ExpectRead(form, Reference(text, length), text, length, alignment) &&
+            if (!ExpectRead(form, Reference(form, text, length), text, length, alignment) &&
                 ++mismatches == 10) {
               return;
             }
@@ -375,12 +420,12 @@ constexpr std::string_view Separators = "\n, \0"sv;
 constexpr std::u32string_view DigitsAfterTheStop = U"0000000089abcdefABCDEF0123456789";
 
 // A number inside a longer text, read as a reader of a log or a list reads it: the call is given
-// the rest of the buffer, whose length reaches far past the number. Runs of up to a vector and a
-// half, with or without the prefix, end at each separator and each stop that ends a run, with 32
-// digits after it, read at the whole text's length. The digits in turn (the last of RunsOfLength)
-// that end at a separator are also read at every length from the separator to the text's end, each
-// from a block that ends there, so that every short remainder after a number is read with nothing
-// readable past it.
+// the rest of the buffer, whose length reaches far past the number. Runs of up to two and a half
+// vectors (past sixteen digits, the 64-bit width, after a full vector), with or without the prefix,
+// end at each separator and each stop that ends a run, with 32 digits after it, read at the whole
+// text's length. The digits in turn (the last of RunsOfLength) that end at a separator are also
+// read at every length from the separator to the text's end, each from a block that ends there, so
+// that every short remainder after a number is read with nothing readable past it.
 TEST_P(EveryForm, ReadsANumberInsideALongerText) {
   const Form& form = GetParam();
   const Codes separators = ToCodes(Separators);
@@ -389,7 +434,7 @@ TEST_P(EveryForm, ReadsANumberInsideALongerText) {
     stops.push_back(stop);
   }
   int mismatches = 0;
-  for (std::size_t runLength = 0; runLength <= 24; ++runLength) {
+  for (std::size_t runLength = 0; runLength <= 40; ++runLength) {
     const std::vector<Codes> runs = RunsOfLength(runLength);
     for (const Codes& prefix : {Codes(), Codes(U"0x")}) {
       for (const char32_t stop : stops) {
@@ -402,7 +447,7 @@ TEST_P(EveryForm, ReadsANumberInsideALongerText) {
           for (std::size_t length = atEveryLength ? stopAt : text.size(); length <= text.size();
                ++length) {
             const Codes block = text.substr(0, length);
-            const HexParseResult expected = Reference(block, length);
+            const Read expected = Reference(form, block, length);
             for (std::size_t alignment = 0; alignment < 4; ++alignment) {
               if (!ExpectRead(form, expected, block, length, alignment) && ++mismatches == 10) {
                 return;
@@ -415,12 +460,15 @@ TEST_P(EveryForm, ReadsANumberInsideALongerText) {
   }
 }
 
-// Only the last eight digits of a long text shape its value; the leading zeros do not make it
-// overflow.
-TEST_P(EveryForm, LongTextKeepsTheLastEightDigits) {
-  const Codes text = Codes(10000, U'0') + U"DEADBEEF";
-  HexParseResult expected{};
-  expected.value = static_cast<std::int32_t>(0xDEADBEEF);
+// Only the last eight (or sixteen) digits of a long text shape its value; the leading zeros do not
+// make it overflow.
+TEST_P(EveryForm, LongTextKeepsTheLastDigitsThatFit) {
+  const Codes text = Codes(10000, U'0') + U"FEDCBA98DEADBEEF";
+  const bool is64 = GetParam().tells == All64;
+  Read expected{};
+  expected.value = is64 ? static_cast<std::int64_t>(0xFEDCBA98DEADBEEFu)
+                        : static_cast<std::int32_t>(0xDEADBEEFu);
+  expected.overflow = !is64;
   expected.digits = text.size();
   expected.end = text.size();
   ExpectRead(GetParam(), expected, text, text.size());
@@ -432,10 +480,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, testing::ValuesIn(Forms()), FormName)
 // reader must tell of it.
 struct NumberList {
   std::string text;
-  std::vector<std::pair<std::size_t, HexParseResult>> numbers;
+  struct Number {
+    std::size_t start;
+    Read as32;
+    Read as64;
+  };
+  std::vector<Number> numbers;
 };
 
-// Writes `count` numbers of 1 to 12 digits, each with no prefix, "0x" or "0X", each digit in
+// Writes `count` numbers of 1 to 20 digits, each with no prefix, "0x" or "0X", each digit in
 // either case, often led by zeros, and separated by a newline, a comma, a space or a zero unit.
 // What a reader must tell comes from the value each was written from, not from its text.
 NumberList MakeNumberList(std::size_t count) {
@@ -448,7 +501,7 @@ NumberList MakeNumberList(std::size_t count) {
   };
   constexpr std::string_view Prefixes[] = {"", "0x", "0X"};
   constexpr std::string_view Digits[] = {"0123456789abcdef", "0123456789ABCDEF"};
-  constexpr std::size_t MostDigits = 12;
+  constexpr std::size_t MostDigits = 20;
   NumberList list;
   for (std::size_t number = 0; number < count; ++number) {
     if (number > 0) {
@@ -457,39 +510,46 @@ NumberList MakeNumberList(std::size_t count) {
     const std::size_t start = list.text.size();
     list.text += Prefixes[pick(std::size(Prefixes))];
     const std::size_t digits = 1 + pick(MostDigits);
+    // The places below `significantDigits` hold digits, the first of them not zero, and the
+    // places above it zeros; the value keeps the low 64 bits of the digits.
     const std::size_t significantDigits = pick(digits + 1);
     std::uint64_t value = 0;
     for (std::size_t place = digits; place-- > 0;) {
-      const std::size_t digit = place < significantDigits ? pick(16) : 0;
+      std::size_t digit = 0;
+      if (place + 1 == significantDigits) {
+        digit = 1 + pick(15);
+      } else if (place < significantDigits) {
+        digit = pick(16);
+      }
       value = value << 4 | digit;
       list.text += Digits[pick(std::size(Digits))][digit];
     }
-    HexParseResult expected{};
-    expected.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    expected.overflow = value > 0xFFFFFFFF;
-    expected.digits = digits;
-    expected.end = list.text.size() - start;
-    list.numbers.emplace_back(start, expected);
+    const std::size_t end = list.text.size() - start;
+    const auto low32 = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    list.numbers.push_back(
+        {start,
+         {low32, significantDigits > 8, digits, end},
+         {static_cast<std::int64_t>(value), significantDigits > 16, digits, end}});
   }
   return list;
 }
 
 // What a reader of a list read, and where it stopped.
 struct ListRead {
-  std::vector<HexParseResult> numbers;
+  std::vector<Read> numbers;
   std::size_t end;
 };
 
 // Reads every number of `text` from one heap block of exactly its units at `alignment`, as a
 // reader of a list does: each call is given the rest of the buffer, and the next call starts past
 // the number's end and one separator.
-template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t)>
+template <typename Unit, auto Parse>
 ListRead ReadEveryNumber(const Codes& text, std::size_t alignment) {
   const std::unique_ptr<Unit[]> block = CopyToHeap<Unit>(text, alignment);
   const Unit* const units = block.get() + alignment;
   ListRead read{{}, 0};
   while (read.end < text.size()) {
-    const HexParseResult number = Parse(units + read.end, text.size() - read.end);
+    const Read number = Widened(Parse(units + read.end, text.size() - read.end));
     read.numbers.push_back(number);
     read.end += number.end;
     if (read.end < text.size()) {
@@ -499,9 +559,11 @@ ListRead ReadEveryNumber(const Codes& text, std::size_t alignment) {
   return read;
 }
 
-// A reader of a list through a function that tells where it stopped, one for each unit type.
+// A reader of a list through a function that tells where it stopped, one for each unit type and
+// width.
 struct ListForm {
   const char* name;
+  bool is64;
   ListRead (*read)(const Codes& text, std::size_t alignment);
 };
 
@@ -511,20 +573,36 @@ void PrintTo(const ListForm& form, std::ostream* out) {
 
 std::vector<ListForm> MakeListForms() {
   std::vector<ListForm> forms = {
-      {"ParseHexNumberEx", ReadEveryNumber<wchar_t, ParseHexNumberEx>},
-      {"ParseHexNumberEx8", ReadEveryNumber<char, ParseHexNumberEx8>},
-      {"ParseHexNumberEx16", ReadEveryNumber<char16_t, ParseHexNumberEx16>},
-      {"ParseHexNumberEx32", ReadEveryNumber<char32_t, ParseHexNumberEx32>},
-      {"PortableScan_char", ReadEveryNumber<char, ParseWithScan<PortableScan, char>>},
-      {"PortableScan_char16_t", ReadEveryNumber<char16_t, ParseWithScan<PortableScan, char16_t>>},
+      {"ParseHexNumberEx", false, ReadEveryNumber<wchar_t, ParseHexNumberEx>},
+      {"ParseHexNumberEx8", false, ReadEveryNumber<char, ParseHexNumberEx8>},
+      {"ParseHexNumberEx16", false, ReadEveryNumber<char16_t, ParseHexNumberEx16>},
+      {"ParseHexNumberEx32", false, ReadEveryNumber<char32_t, ParseHexNumberEx32>},
+      {"ParseHexNumber64Ex", true, ReadEveryNumber<wchar_t, ParseHexNumber64Ex>},
+      {"ParseHexNumber64Ex8", true, ReadEveryNumber<char, ParseHexNumber64Ex8>},
+      {"ParseHexNumber64Ex16", true, ReadEveryNumber<char16_t, ParseHexNumber64Ex16>},
+      {"ParseHexNumber64Ex32", true, ReadEveryNumber<char32_t, ParseHexNumber64Ex32>},
+      {"PortableScan_char", false,
+       ReadEveryNumber<char, ParseWithScan<PortableScan, HexParseResult, char>>},
+      {"PortableScan_char16_t", false,
+       ReadEveryNumber<char16_t, ParseWithScan<PortableScan, HexParseResult, char16_t>>},
+      {"PortableScan64_char", true,
+       ReadEveryNumber<char, ParseWithScan<PortableScan, HexParseResult64, char>>},
+      {"PortableScan64_char16_t", true,
+       ReadEveryNumber<char16_t, ParseWithScan<PortableScan, HexParseResult64, char16_t>>},
   };
   if (HasOtherScanForm) {
-    forms.insert(forms.end(),
-                 {
-                     {"DefaultScan_char", ReadEveryNumber<char, ParseWithScan<DefaultScan, char>>},
-                     {"DefaultScan_char16_t",
-                      ReadEveryNumber<char16_t, ParseWithScan<DefaultScan, char16_t>>},
-                 });
+    forms.insert(
+        forms.end(),
+        {
+            {"DefaultScan_char", false,
+             ReadEveryNumber<char, ParseWithScan<DefaultScan, HexParseResult, char>>},
+            {"DefaultScan_char16_t", false,
+             ReadEveryNumber<char16_t, ParseWithScan<DefaultScan, HexParseResult, char16_t>>},
+            {"DefaultScan64_char", true,
+             ReadEveryNumber<char, ParseWithScan<DefaultScan, HexParseResult64, char>>},
+            {"DefaultScan64_char16_t", true,
+             ReadEveryNumber<char16_t, ParseWithScan<DefaultScan, HexParseResult64, char16_t>>},
+        });
   }
   return forms;
 }
@@ -551,10 +629,12 @@ TEST_P(EveryListForm, ReadsEveryNumberOfAList) {
     EXPECT_EQ(read.numbers.size(), list.numbers.size()) << "alignment " << alignment;
     const std::size_t compared = std::min(read.numbers.size(), list.numbers.size());
     for (std::size_t number = 0; number < compared; ++number) {
-      const auto& [start, expected] = list.numbers[number];
+      const NumberList::Number& written = list.numbers[number];
+      const Read& expected = GetParam().is64 ? written.as64 : written.as32;
       if (Describe(read.numbers[number]) != Describe(expected)) {
-        ADD_FAILURE() << "number " << number << ", \"" << list.text.substr(start, expected.end)
-                      << "\" at unit " << start << ": read " << Describe(read.numbers[number])
+        ADD_FAILURE() << "number " << number << ", \""
+                      << list.text.substr(written.start, expected.end) << "\" at unit "
+                      << written.start << ": read " << Describe(read.numbers[number])
                       << ", expected " << Describe(expected) << "; alignment " << alignment;
         break;
       }
@@ -566,21 +646,30 @@ INSTANTIATE_TEST_SUITE_P(ListForms, EveryListForm, testing::ValuesIn(ListForms()
 
 // A caller whose text is empty may pass a null pointer, as an empty view holds.
 TEST(ParseHexNumberEx, IgnoresANullTextOfLengthZero) {
-  const HexParseResult reads[] = {
-      ParseHexNumberEx(nullptr, 0),
-      ParseHexNumberEx8(nullptr, 0),
-      ParseHexNumberEx16(nullptr, 0),
-      ParseHexNumberEx32(nullptr, 0),
-      hexconv::ParseHex(std::string_view()),
+  const Read reads[] = {
+      Widened(ParseHexNumberEx(nullptr, 0)),
+      Widened(ParseHexNumberEx8(nullptr, 0)),
+      Widened(ParseHexNumberEx16(nullptr, 0)),
+      Widened(ParseHexNumberEx32(nullptr, 0)),
+      ParseHexNumber64Ex(nullptr, 0),
+      ParseHexNumber64Ex8(nullptr, 0),
+      ParseHexNumber64Ex16(nullptr, 0),
+      ParseHexNumber64Ex32(nullptr, 0),
+      Widened(hexconv::ParseHex(std::string_view())),
+      hexconv::ParseHex64(std::string_view()),
 #ifdef __cpp_lib_char8_t
-      hexconv::ParseHex(std::u8string_view()),
+      Widened(hexconv::ParseHex(std::u8string_view())),
+      hexconv::ParseHex64(std::u8string_view()),
 #endif
-      hexconv::ParseHex(std::u16string_view()),
-      hexconv::ParseHex(std::u32string_view()),
-      hexconv::ParseHex(std::wstring_view()),
+      Widened(hexconv::ParseHex(std::u16string_view())),
+      hexconv::ParseHex64(std::u16string_view()),
+      Widened(hexconv::ParseHex(std::u32string_view())),
+      hexconv::ParseHex64(std::u32string_view()),
+      Widened(hexconv::ParseHex(std::wstring_view())),
+      hexconv::ParseHex64(std::wstring_view()),
   };
-  for (const HexParseResult& read : reads) {
-    EXPECT_EQ(Describe(read), Describe(HexParseResult{}));
+  for (const Read& read : reads) {
+    EXPECT_EQ(Describe(read), Describe(Read{}));
   }
 }
 

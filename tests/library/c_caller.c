@@ -1,4 +1,4 @@
-/* A C program that includes the public headers and calls the library's five functions, static or
+/* A C program that includes the public headers and calls the library's functions, static or
    shared, as C callers do; it compiles as C99 and as C11. Built with HEXCONV_EXPECTED_VERSION
    (major * 10000 + minor * 100 + patch, as the build or package it uses states it), it also checks
    the version header against that. */
@@ -28,7 +28,19 @@ struct FamilyCase {
   HexParseResult expected;
 };
 
+/* What one call of the 64-bit family gave, and what it should give. */
+struct Family64Case {
+  const char* call;
+  HexParseResult64 actual;
+  HexParseResult64 expected;
+};
+
 static int SameResult(HexParseResult actual, HexParseResult expected) {
+  return actual.value == expected.value && actual.overflow == expected.overflow &&
+         actual.digits == expected.digits && actual.end == expected.end;
+}
+
+static int SameResult64(HexParseResult64 actual, HexParseResult64 expected) {
   return actual.value == expected.value && actual.overflow == expected.overflow &&
          actual.digits == expected.digits && actual.end == expected.end;
 }
@@ -74,6 +86,28 @@ int main(void) {
        ParseHexNumberEx32(units32 + 3, 2),
        {.value = 0, .overflow = false, .digits = 0, .end = 0}},
   };
+  static const wchar_t wide64[] = L"0x8000000000000000,";
+  static const char bytes64[] = "FFFFFFFFFFFFFFFF1";
+  static const uint_least16_t units64[] = {'7', 'f', 'f', 'f', 'f', 'f', 'f', 'f',
+                                           'f', 'f', 'f', 'f', 'f', 'f', 'f', 'f'};
+  static const uint_least32_t units64x32[] = {'0', 'X', '1', '2', 0x10041};
+  const struct Family64Case family64Cases[] = {
+      {"ParseHexNumber64Ex(L\"0x8000000000000000,\", 19)",
+       ParseHexNumber64Ex(wide64, 19),
+       {.value = INT64_MIN, .overflow = false, .digits = 16, .end = 18}},
+      {"ParseHexNumber64Ex8(\"FFFFFFFFFFFFFFFF\", 16)",
+       ParseHexNumber64Ex8(bytes64, 16),
+       {.value = -1, .overflow = false, .digits = 16, .end = 16}},
+      {"ParseHexNumber64Ex8(\"FFFFFFFFFFFFFFFF1\", 17)",
+       ParseHexNumber64Ex8(bytes64, 17),
+       {.value = -15, .overflow = true, .digits = 17, .end = 17}},
+      {"ParseHexNumber64Ex16(u\"7fffffffffffffff\", 16)",
+       ParseHexNumber64Ex16(units64, 16),
+       {.value = INT64_MAX, .overflow = false, .digits = 16, .end = 16}},
+      {"ParseHexNumber64Ex32(U\"0X12\\U00010041\", 5)",
+       ParseHexNumber64Ex32(units64x32, 5),
+       {.value = 0x12, .overflow = false, .digits = 2, .end = 4}},
+  };
   int failures = 0;
   size_t index;
   for (index = 0; index < sizeof cases / sizeof cases[0]; ++index) {
@@ -99,6 +133,15 @@ int main(void) {
     if (!SameResult(family->actual, family->expected)) {
       printf("%s gave value %ld, overflow %d, digits %lu, end %lu\n", family->call,
              (long)family->actual.value, (int)family->actual.overflow,
+             (unsigned long)family->actual.digits, (unsigned long)family->actual.end);
+      ++failures;
+    }
+  }
+  for (index = 0; index < sizeof family64Cases / sizeof family64Cases[0]; ++index) {
+    const struct Family64Case* family = &family64Cases[index];
+    if (!SameResult64(family->actual, family->expected)) {
+      printf("%s gave value %lld, overflow %d, digits %lu, end %lu\n", family->call,
+             (long long)family->actual.value, (int)family->actual.overflow,
              (unsigned long)family->actual.digits, (unsigned long)family->actual.end);
       ++failures;
     }

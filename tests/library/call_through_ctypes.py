@@ -1,7 +1,7 @@
 """Loads the shared library named on the command line with ctypes and calls ParseHexNumber,
-ParseHexNumberEx and its family ParseHexNumberEx8, Ex16 and Ex32, as a caller in another language
-does. Exits non-zero, naming each case, when a
-result is wrong."""
+ParseHexNumberEx and its family ParseHexNumberEx8, Ex16 and Ex32, and ParseHexNumber64Ex and its
+family, as a caller in another language does. Exits non-zero, naming each case, when a result is
+wrong."""
 
 import ctypes
 import sys
@@ -12,6 +12,17 @@ class HexParseResult(ctypes.Structure):
 
     _fields_ = [
         ("value", ctypes.c_int32),
+        ("overflow", ctypes.c_bool),
+        ("digits", ctypes.c_size_t),
+        ("end", ctypes.c_size_t),
+    ]
+
+
+class HexParseResult64(ctypes.Structure):
+    """The C struct HexParseResult64, field by field in the header's order."""
+
+    _fields_ = [
+        ("value", ctypes.c_int64),
         ("overflow", ctypes.c_bool),
         ("digits", ctypes.c_size_t),
         ("end", ctypes.c_size_t),
@@ -51,6 +62,17 @@ def main() -> int:
     # The family, each on units of its own width: bytes, and 16- and 32-bit integers, which is what
     # char16_t and char32_t are. (units, length) -> (value, overflow, digits, end)
     family = {
+        "ParseHexNumber64Ex8": (ctypes.c_char, [
+            (b"0xFFFFFFFFFFFFFFFF,", 19, (-1, False, 16, 18)),
+            (b"1FFFFFFFFFFFFFFFF", 17, (-1, True, 17, 17)),
+            (b"8000000000000000", 16, (-2**63, False, 16, 16)),
+        ]),
+        "ParseHexNumber64Ex16": (ctypes.c_uint16, [
+            ([ord(c) for c in "123456789abcdef"] + [0xFF41], 16, (0x123456789ABCDEF, False, 15, 15)),
+        ]),
+        "ParseHexNumber64Ex32": (ctypes.c_uint32, [
+            ([ord(c) for c in "7FFFFFFFFFFFFFFF"] + [0x10041], 17, (2**63 - 1, False, 16, 16)),
+        ]),
         "ParseHexNumberEx8": (ctypes.c_char, [
             (b"0X1f", 4, (31, False, 2, 4)),
             (b"7\xb71", 3, (7, False, 1, 1)),
@@ -70,7 +92,7 @@ def main() -> int:
     for name, (unit_type, calls) in family.items():
         function = getattr(library, name)
         function.argtypes = [ctypes.POINTER(unit_type), ctypes.c_size_t]
-        function.restype = HexParseResult
+        function.restype = HexParseResult64 if "64" in name else HexParseResult
         for units, length, expected in calls:
             block = (unit_type * len(units))(*units)
             result = function(block, length)
@@ -82,6 +104,16 @@ def main() -> int:
         value = parse(text)
         if value != expected:
             print(f"ParseHexNumber({text!r}) gave {value}, expected {expected}")
+            failures += 1
+    parse_64ex = library.ParseHexNumber64Ex
+    parse_64ex.argtypes = [ctypes.c_wchar_p, ctypes.c_size_t]
+    parse_64ex.restype = HexParseResult64
+    for text, length, expected in [("0x0000000000000000DEADBEEFDEADBEEF", 34,
+                                    (-0x2152411021524111, False, 32, 34))]:
+        result = parse_64ex((ctypes.c_wchar * len(text))(*text), length)
+        actual = (result.value, result.overflow, result.digits, result.end)
+        if actual != expected:
+            print(f"ParseHexNumber64Ex({text!r}, {length}) gave {actual}, expected {expected}")
             failures += 1
     for text, length, expected in bounded_cases:
         # The units alone, without a terminator, as a caller's buffer holds them.

@@ -1,9 +1,9 @@
 #ifndef HEXCONV_TESTS_REFERENCE_READ_H
 #define HEXCONV_TESTS_REFERENCE_READ_H
 
-// The contract of ParseHexNumberEx and its family, as <hexconv/parse_hex_number.h> states it,
-// written apart from the library and as plainly as it can be said, for the unit tests and the fuzz
-// target to check every form against.
+// The contract of ParseHexNumberEx, ParseHexNumber64Ex and their families, as
+// <hexconv/parse_hex_number.h> states it, written apart from the library and as plainly as it can
+// be said, for the unit tests and the fuzz target to check every form against.
 #include <hexconv/parse_hex_number.h>
 
 #include <cstddef>
@@ -33,27 +33,57 @@ inline int DigitValue(std::uint32_t code) {
   return -1;
 }
 
+// The digits after the optional prefix: where they start and end, the low 64 bits of their value,
+// and how many there are after the leading zeros.
+struct Digits {
+  std::size_t start;
+  std::size_t end;
+  std::uint64_t bits;
+  std::size_t significant;
+};
+
 template <typename Unit>
-HexParseResult ReadHex(const Unit* text, std::size_t length) {
-  std::size_t position = 0;
+Digits ScanDigits(const Unit* text, std::size_t length) {
+  Digits digits{0, 0, 0, 0};
   if (length >= 2 && CodeOf(text[0]) == '0' && (CodeOf(text[1]) == 'x' || CodeOf(text[1]) == 'X')) {
-    position = 2;
+    digits.start = 2;
   }
-  const std::size_t digitsStart = position;
-  std::uint32_t bits = 0;
-  std::size_t significantDigits = 0;
+  std::size_t position = digits.start;
   for (; position < length && DigitValue(CodeOf(text[position])) >= 0; ++position) {
     const int digit = DigitValue(CodeOf(text[position]));
-    bits = (bits << 4) | static_cast<std::uint32_t>(digit);
-    if (significantDigits > 0 || digit != 0) {
-      ++significantDigits;
+    digits.bits = (digits.bits << 4) | static_cast<std::uint64_t>(digit);
+    if (digits.significant > 0 || digit != 0) {
+      ++digits.significant;
     }
   }
+  digits.end = position;
+  return digits;
+}
+
+// The 32-bit family's answer: the low 32 bits, and more than eight digits after the leading zeros
+// overflow.
+template <typename Unit>
+HexParseResult ReadHex(const Unit* text, std::size_t length) {
+  const Digits digits = ScanDigits(text, length);
+  const auto bits = static_cast<std::uint32_t>(digits.bits);
   HexParseResult result{};
   std::memcpy(&result.value, &bits, sizeof result.value);
-  result.overflow = significantDigits > 8;
-  result.digits = position - digitsStart;
-  result.end = position;
+  result.overflow = digits.significant > 8;
+  result.digits = digits.end - digits.start;
+  result.end = digits.end;
+  return result;
+}
+
+// The 64-bit family's answer: the low 64 bits, and more than sixteen digits after the leading
+// zeros overflow.
+template <typename Unit>
+HexParseResult64 ReadHex64(const Unit* text, std::size_t length) {
+  const Digits digits = ScanDigits(text, length);
+  HexParseResult64 result{};
+  std::memcpy(&result.value, &digits.bits, sizeof result.value);
+  result.overflow = digits.significant > 16;
+  result.digits = digits.end - digits.start;
+  result.end = digits.end;
   return result;
 }
 

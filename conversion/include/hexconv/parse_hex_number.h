@@ -118,6 +118,41 @@ HEXCONV_EXPORT HexParseResult ParseHexNumberEx8(const char* text, size_t length)
 HEXCONV_EXPORT HexParseResult ParseHexNumberEx16(const HEXCONV_CHAR16* text, size_t length);
 HEXCONV_EXPORT HexParseResult ParseHexNumberEx32(const HEXCONV_CHAR32* text, size_t length);
 
+// What ParseHexNumber64Ex and its family read: HexParseResult with a 64-bit value.
+typedef struct HexParseResult64 {
+  int64_t value; /* the low 64 bits of the digits read, as two's complement */
+  bool overflow; /* the digits, leading zeros aside, exceed 0xFFFFFFFFFFFFFFFF */
+  size_t digits; /* how many hex digits were read */
+  size_t end;    /* the units read: the prefix, if skipped, plus the digits */
+} HexParseResult64;
+
+// Converts the hexadecimal text in `text[0]` to `text[length - 1]` into a signed 64-bit integer
+// and tells where it stopped: ParseHexNumberEx with 64 bits in place of 32.
+//
+// Accepts: the same digits, letter case, whole-unit values and prefix as ParseHexNumberEx.
+// Stops: where ParseHexNumberEx stops; `text[end]` is the first unit not read, or
+//   `end == length`.
+// Returns: the value of the digits read, its low 64 bits kept and read as two's complement (so
+//   "FFFFFFFFFFFFFFFF" gives -1 and "8000000000000000" gives INT64_MIN; a caller that wants it
+//   unsigned converts it), the number of digits read, where the scan stopped, and the overflow:
+//   whether the digits, leading zeros aside, exceed 0xFFFFFFFFFFFFFFFF. The digits, the end and
+//   the low 32 bits of the value are ParseHexNumberEx's for the same text.
+// Never: fails, allocates, reads outside `text[0]` to `text[length - 1]`, writes to `text`, or
+//   keeps state; calls from any number of threads at once are safe.
+// Requires: what ParseHexNumberEx requires: `text` points to `length` readable units (it may be
+//   null when `length` is 0), and `length` is the units that may be read, never an upper bound.
+//
+// From C++:
+//   std::wstring_view text = L"0x7FFFFFFFFFFFFFFF";
+//   const HexParseResult64 read = ParseHexNumber64Ex(text.data(), text.size());
+HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex(const wchar_t* text, size_t length);
+
+// ParseHexNumber64Ex for 8-, 16- and 32-bit units, each unit a digit only by its whole value as
+// for ParseHexNumberEx8, Ex16 and Ex32: exactly its contract, thread safety included.
+HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex8(const char* text, size_t length);
+HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex16(const HEXCONV_CHAR16* text, size_t length);
+HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex32(const HEXCONV_CHAR32* text, size_t length);
+
 #ifdef __cplusplus
 }
 #endif
@@ -129,13 +164,13 @@ HEXCONV_EXPORT HexParseResult ParseHexNumberEx32(const HEXCONV_CHAR32* text, siz
 #undef HEXCONV_EXPORT
 
 // From C++17 on, one name for every text a caller holds: hexconv::ParseHex reads a string view of
-// any character type under the contract of the C function for its unit type above (the view's
-// data may be null when it is empty). It reads inline, through the same reader that the C
-// functions are compiled from, so a program that uses only these overloads needs this header's
-// folder and no library. It is constexpr where the compiler tells a constant expression apart in
-// every standard (GCC 9, clang 9 and MSVC 19.25 on): a constant expression is read with the
-// portable form of the scan, which gives the same answers. C++11 and C++14 callers have the C
-// functions only.
+// any character type under the contract of the C function for its unit type above, and
+// hexconv::ParseHex64 under that of the 64-bit one (the view's data may be null when it is
+// empty). They read inline, through the same reader that the C functions are compiled from, so a
+// program that uses only these overloads needs this header's folder and no library. They are
+// constexpr where the compiler tells a constant expression apart in every standard (GCC 9, clang 9
+// and MSVC 19.25 on): a constant expression is read with the portable form of the scan, which
+// gives the same answers. C++11 and C++14 callers have the C functions only.
 #if defined(__cplusplus) && \
     (__cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L))
 #include <string_view>
@@ -193,16 +228,17 @@ HEXCONV_EXPORT HexParseResult ParseHexNumberEx32(const HEXCONV_CHAR32* text, siz
 namespace hexconv {
 namespace detail {
 
-// A view read with the default form, or with the portable form in a constant expression.
-template <typename Unit>
-HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
+// A view read into Result with the default form, or with the portable form in a constant
+// expression.
+template <typename Result, typename Unit>
+HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR Result
 ReadView(std::basic_string_view<Unit> text) noexcept {
 #ifdef HEXCONV_CONSTANT_EVALUATED
   if (HEXCONV_CONSTANT_EVALUATED()) {
-    return ReadHexText<PortableScan>(text.data(), text.size());
+    return ReadHexText<PortableScan, Result>(text.data(), text.size());
   }
 #endif
-  return ReadHexText<DefaultScan>(text.data(), text.size());
+  return ReadHexText<DefaultScan, Result>(text.data(), text.size());
 }
 
 }  // namespace detail
@@ -211,29 +247,56 @@ inline namespace HEXCONV_SCAN_NAMESPACE {
 
 [[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::string_view text) noexcept {
-  return detail::ReadView(text);
+  return detail::ReadView<HexParseResult>(text);
 }
 
 #ifdef __cpp_lib_char8_t
 [[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::u8string_view text) noexcept {
-  return detail::ReadView(text);
+  return detail::ReadView<HexParseResult>(text);
 }
 #endif
 
 [[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::u16string_view text) noexcept {
-  return detail::ReadView(text);
+  return detail::ReadView<HexParseResult>(text);
 }
 
 [[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::u32string_view text) noexcept {
-  return detail::ReadView(text);
+  return detail::ReadView<HexParseResult>(text);
 }
 
 [[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::wstring_view text) noexcept {
-  return detail::ReadView(text);
+  return detail::ReadView<HexParseResult>(text);
+}
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult64
+ParseHex64(std::string_view text) noexcept {
+  return detail::ReadView<HexParseResult64>(text);
+}
+
+#ifdef __cpp_lib_char8_t
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult64
+ParseHex64(std::u8string_view text) noexcept {
+  return detail::ReadView<HexParseResult64>(text);
+}
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult64
+ParseHex64(std::u16string_view text) noexcept {
+  return detail::ReadView<HexParseResult64>(text);
+}
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult64
+ParseHex64(std::u32string_view text) noexcept {
+  return detail::ReadView<HexParseResult64>(text);
+}
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult64
+ParseHex64(std::wstring_view text) noexcept {
+  return detail::ReadView<HexParseResult64>(text);
 }
 
 }  // namespace HEXCONV_SCAN_NAMESPACE

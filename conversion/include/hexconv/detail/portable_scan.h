@@ -66,9 +66,11 @@ struct PortableScan {
     return (std::uint64_t{ValueOfWord(block.first)} << 32) | ValueOfWord(block.second);
   }
 
-  // The value without the 16 - run digits after the run, in two steps so that no shift reaches 64.
+  // The value without the 16 - run digits after the run, in two equal steps so that no shift
+  // reaches 64.
   static constexpr ValueBits ValueOfRun(Value value, std::size_t run) noexcept {
-    return ValueOfAll((value >> (4 * (BlockUnits - 1 - run))) >> 4);
+    const std::size_t half = 2 * (BlockUnits - run);
+    return ValueOfAll((value >> half) >> half);
   }
 
   static constexpr ValueBits ValueOfAll(Value value) noexcept {

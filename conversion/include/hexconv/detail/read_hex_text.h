@@ -30,8 +30,11 @@ using DefaultScan = Sse2Scan;
 using DefaultScan = PortableScan;
 #endif
 
-// Each digit shifts the value four bits up, so a digit followed by eight more has left the 32 bits.
-constexpr std::size_t DigitsThatFit = 8;
+// The width of a result: HexParseResult's value has 32 bits, HexParseResult64's 64. Each digit
+// shifts the value four bits up, so a digit followed by as many more as fill the width (8 or 16)
+// has left it.
+template <typename Result>
+constexpr std::size_t DigitsThatFit = 2 * sizeof(Result::value);
 
 // "0x" or "0X" is skipped once, at the start only, and only with a second unit there to read: the
 // block's first byte is '0' and its second 'x' once the case bit is set. A unit above 0x7F became a
@@ -63,14 +66,37 @@ constexpr std::int32_t AsSigned32(std::uint32_t bits) noexcept {
   return static_cast<std::int32_t>(bits - SignBit) + INT32_MIN;
 }
 
+// The same for a 64-bit pattern, given as its two halves.
+constexpr std::int64_t AsSigned64(ValueBits bits) noexcept {
+  constexpr std::uint64_t SignBit = 0x8000000000000000u;
+  const std::uint64_t pattern = (std::uint64_t{bits.high} << 32) | bits.low;
+  if (pattern < SignBit) {
+    return static_cast<std::int64_t>(pattern);
+  }
+  return static_cast<std::int64_t>(pattern - SignBit) + INT64_MIN;
+}
+
+// The value of some digits kept to the result's width: the low 32 or 64 bits, as two's complement.
+template <typename Result>
+constexpr auto ValueOfWidth(ValueBits bits) noexcept {
+  static_assert(DigitsThatFit<Result> == 8 || DigitsThatFit<Result> == 16,
+                "a result's value has 32 or 64 bits");
+  if constexpr (DigitsThatFit<Result> == 8) {
+    return AsSigned32(bits.low);
+  } else {
+    return AsSigned64(bits);
+  }
+}
+
 // A run of digits from `first` (after the prefix, if any) that fills the text's first block:
 // whole blocks of digits are skipped, the run's end is found in the next block, or in the text's
 // last sixteen units when fewer are left (their stops before the units not yet tested are
-// ignored: those are digits, or the prefix), and the value is the last eight digits of the sixteen
-// units before the end. Out of line, so that a short number, the common case, pays nothing for it.
-template <typename Scan, typename Unit>
-HEXCONV_OUT_OF_LINE constexpr HexParseResult ReadLongRun(const Unit* text, std::size_t length,
-                                                         std::size_t first) noexcept {
+// ignored: those are digits, or the prefix), and the value is that of the sixteen units before the
+// end, kept to the result's width. Out of line, so that a short number, the common case, pays
+// nothing for it.
+template <typename Scan, typename Result, typename Unit>
+HEXCONV_OUT_OF_LINE constexpr Result ReadLongRun(const Unit* text, std::size_t length,
+                                                 std::size_t first) noexcept {
   std::size_t position = BlockUnits;
   while (length - position >= BlockUnits && Scan::Stops(Scan::Load(text + position)) == NoStops) {
     position += BlockUnits;
@@ -81,27 +107,64 @@ HEXCONV_OUT_OF_LINE constexpr HexParseResult ReadLongRun(const Unit* text, std::
   const std::size_t end = lastBlock + CountTrailingZeros(stops | (1u << BlockUnits));
   const ValueBits bits = Scan::ValueOfAll(Scan::ValueOf(Scan::Load(text + end - BlockUnits)));
   const std::size_t digits = end - first;
-  const bool overflow = digits - LeadingZeroCount(text, first, end) > DigitsThatFit;
-  return {AsSigned32(bits.low), overflow, digits, end};
+  const bool overflow = digits - LeadingZeroCount(text, first, end) > DigitsThatFit<Result>;
+  return {ValueOfWidth<Result>(bits), overflow, digits, end};
 }
 
-// The one reader of every public function, over any unit type. One block of the text's first
-// units (sixteen, or all there are) tells everything of a short number with no branch on its
-// digits: whether it starts with the prefix, where the run of digits after it stops, and the
-// run's value; a run that fills the block goes on as a long run. It is built into each caller.
-template <typename Scan, typename Unit>
-HEXCONV_ALWAYS_INLINE constexpr HexParseResult ReadHexText(const Unit* text,
-                                                           std::size_t length) noexcept {
+// A 64-bit read of a text of at least a block: the stops of its first two blocks (the second is the
+// text's last sixteen units when it has fewer than 32, and where it overlaps the first, the units
+// both hold give the same stops), and one at the text's end when that comes first. A run of up to
+// sixteen digits takes its value from the sixteen units that end where it ends (before it there
+// is at most the prefix, whose '0' is a zero digit and whose 'x' counts as one), with no branch on
+// its digits; a longer run, whose leading zeros decide its overflow, goes on as a long run.
+template <typename Scan, typename Result, typename Unit>
+HEXCONV_ALWAYS_INLINE constexpr Result ReadTwoBlocks(const Unit* text,
+                                                     std::size_t length) noexcept {
+  const typename Scan::Block first = Scan::Load(text);
+  const bool twoWholeBlocks = length >= 2 * BlockUnits;
+  const std::size_t secondAt = twoWholeBlocks ? BlockUnits : length - BlockUnits;
+  const std::uint32_t textEnd = twoWholeBlocks ? 0u : 1u << length;
+  const std::uint32_t stops =
+      Scan::Stops(first) | (Scan::Stops(Scan::Load(text + secondAt)) << secondAt) | textEnd;
+  const std::size_t digitsStart = PrefixLength<Scan>(first);
+  const std::uint32_t runStops = stops >> digitsStart;
+  constexpr std::uint32_t StopsUpToSixteenDigits = (1u << (BlockUnits + 1)) - 1;
+  if ((runStops & StopsUpToSixteenDigits) == NoStops) {
+    return ReadLongRun<Scan, Result>(text, length, digitsStart);
+  }
+  const std::size_t run = CountTrailingZeros(runStops);
+  const std::size_t end = digitsStart + run;
+  const std::size_t valueAt = end > BlockUnits ? end - BlockUnits : 0;
+  const ValueBits bits = Scan::ValueOfRun(Scan::ValueOf(Scan::Load(text + valueAt)), end - valueAt);
+  return {ValueOfWidth<Result>(bits), false, run, end};
+}
+
+// The one reader of every public function, over any unit type and either width of result
+// (HexParseResult or HexParseResult64). One block of the text's first units (sixteen, or all there
+// are) tells everything of a short number with no branch on its digits: whether it starts with the
+// prefix, where the run of digits after it stops, and the run's value; a run that fills the block
+// goes on as a long run. A run in the block has at most fifteen digits, whose value fits in 64
+// bits: it exceeds 32 when its high half is not zero, and never exceeds 64. A 64-bit read of a
+// text of a block or more reads two (ReadTwoBlocks), since its numbers often fill one. It is built
+// into each caller.
+template <typename Scan, typename Result, typename Unit>
+HEXCONV_ALWAYS_INLINE constexpr Result ReadHexText(const Unit* text, std::size_t length) noexcept {
+  if constexpr (DigitsThatFit<Result> == 16) {
+    if (length >= BlockUnits) {
+      return ReadTwoBlocks<Scan, Result>(text, length);
+    }
+  }
   const typename Scan::Block block =
       length >= BlockUnits ? Scan::Load(text) : Scan::LoadShortText(text, length);
   const std::size_t digitsStart = PrefixLength<Scan>(block);
   const std::uint32_t stops = Scan::Stops(block) >> digitsStart;
   if (stops == NoStops) {
-    return ReadLongRun<Scan>(text, length, digitsStart);
+    return ReadLongRun<Scan, Result>(text, length, digitsStart);
   }
   const std::size_t run = CountTrailingZeros(stops);
   const ValueBits bits = Scan::ValueOfRun(Scan::ValueOf(block), digitsStart + run);
-  return {AsSigned32(bits.low), bits.high != 0, run, digitsStart + run};
+  const bool overflow = DigitsThatFit<Result> == 8 && bits.high != 0;
+  return {ValueOfWidth<Result>(bits), overflow, run, digitsStart + run};
 }
 
 }  // namespace hexconv::detail

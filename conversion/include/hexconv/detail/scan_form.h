@@ -23,7 +23,7 @@
 //   ValueOf(block)                the sixteen bytes as digits, the first the most significant,
 //                                 each NibbleOfDigitByte, a byte that is no digit a zero digit
 //   ValueOfRun(value, run)        the ValueBits of the first `run` digits of the sixteen, where
-//                                 `run` is at most fifteen
+//                                 `run` is at most sixteen
 //   ValueOfAll(value)             the ValueBits of all sixteen digits
 #ifndef HEXCONV_PARSE_HEX_NUMBER_H
 #error "include <hexconv/parse_hex_number.h>, which includes this header"
