@@ -31,16 +31,39 @@ std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead) {
   return ReadWithFromChars(text, digitsRead);
 }
 
-const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value) {
+std::int64_t WithFromChars64(std::string_view text, std::size_t& digitsRead) {
+  return static_cast<std::int64_t>(ReadWithFromCharsInto<std::uint64_t>(text, digitsRead));
+}
+
+namespace {
+
+template <typename Value>
+const char* NextWithFromCharsInto(const char* text, const char* end, Value& value) {
   if (end - text >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     text += 2;
   }
   return std::from_chars(text, end, value, 16).ptr;
 }
 
+}  // namespace
+
+const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value) {
+  return NextWithFromCharsInto(text, end, value);
+}
+
+const char* NextWithFromChars64(const char* text, const char* end, std::uint64_t& value) {
+  return NextWithFromCharsInto(text, end, value);
+}
+
 const char* NextWithStrtoul(const char* text, const char*, std::uint32_t& value) {
   char* stop = nullptr;
   value = static_cast<std::uint32_t>(std::strtoul(text, &stop, 16));
+  return stop;
+}
+
+const char* NextWithStrtoull(const char* text, const char*, std::uint64_t& value) {
+  char* stop = nullptr;
+  value = static_cast<std::uint64_t>(std::strtoull(text, &stop, 16));
   return stop;
 }
 
@@ -91,16 +114,39 @@ std::uint32_t DigitValue(wchar_t digit) {
   return static_cast<std::uint32_t>((digit | 0x20) - L'a' + 10);
 }
 
-// Appends `digits` pseudo-random hex digits in both letter cases to `text`, and returns the low 32
+// Appends `digits` pseudo-random hex digits in both letter cases to `text`, and returns the low 64
 // bits of their value, worked out apart from the library.
-std::int32_t AppendRandomDigits(std::wstring& text, std::size_t digits, std::uint32_t& random) {
-  std::uint32_t value = 0;
+std::uint64_t AppendRandomDigits(std::wstring& text, std::size_t digits, std::uint32_t& random) {
+  std::uint64_t value = 0;
   for (std::size_t index = 0; index < digits; ++index) {
     const wchar_t digit = RandomDigit(random);
     text.push_back(digit);
     value = (value << 4) | DigitValue(digit);
   }
-  return static_cast<std::int32_t>(value);
+  return value;
+}
+
+// A value's low 32 and 64 bits as two's complement, as the two families read them.
+std::int32_t Low32(std::uint64_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+std::int64_t Low64(std::uint64_t value) {
+  return static_cast<std::int64_t>(value);
+}
+
+// Writes `value` as std::to_chars writes it, in the stream's form, and its '\n'.
+template <typename Value>
+void WriteNumber(std::string& text, Value value, StreamForm form) {
+  char written[16];
+  char* const writtenEnd = std::to_chars(written, written + sizeof written, value, 16).ptr;
+  if (form == StreamForm::Prefixed) {
+    text += "0x";
+    std::transform(written, writtenEnd, std::back_inserter(text), UpperCase);
+  } else {
+    text.append(written, writtenEnd);
+  }
+  text += '\n';
 }
 
 }  // namespace
@@ -128,7 +174,9 @@ TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
   pool.digits = digits;
   for (std::size_t text = 0; text < textCount; ++text) {
     std::wstring wide = L"0x";
-    pool.expected.push_back(AppendRandomDigits(wide, digits, random));
+    const std::uint64_t value = AppendRandomDigits(wide, digits, random);
+    pool.expected.push_back(Low32(value));
+    pool.expected64.push_back(Low64(value));
     pool.narrow.push_back(Converted<std::string>(wide));
     pool.utf16.push_back(Converted<std::u16string>(wide));
     pool.utf32.push_back(Converted<std::u32string>(wide));
@@ -137,7 +185,7 @@ TextPool MakePool(std::size_t digits, std::size_t poolDigits) {
   return pool;
 }
 
-RandomShortPool MakeRandomShortPool() {
+RandomShortPool MakeRandomShortPool(std::size_t mostDigits) {
   std::uint32_t random = 54321;
   std::wstring wide;
   RandomShortPool pool;
@@ -146,8 +194,10 @@ RandomShortPool MakeRandomShortPool() {
     if (NextRandomBits(random) % 4 == 0) {
       wide += L"0x";
     }
-    const std::uint32_t digits = 1 + NextRandomBits(random) % 8;
-    pool.expected.push_back(AppendRandomDigits(wide, digits, random));
+    const std::size_t digits = 1 + NextRandomBits(random) % mostDigits;
+    const std::uint64_t value = AppendRandomDigits(wide, digits, random);
+    pool.expected.push_back(Low32(value));
+    pool.expected64.push_back(Low64(value));
     pool.spans.push_back({start, wide.size() - start});
     wide.push_back(L'\0');
   }
@@ -166,15 +216,24 @@ NumberStream MakeStream(StreamForm form) {
     const std::uint32_t digits = 1 + NextRandomBits(random) % 8;
     const std::uint32_t bits = (NextRandomBits(random) << 16) | NextRandomBits(random);
     const std::uint32_t value = bits >> (32 - 4 * digits);
-    char written[8];
-    char* const writtenEnd = std::to_chars(written, written + sizeof written, value, 16).ptr;
-    if (form == StreamForm::Prefixed) {
-      stream.text += "0x";
-      std::transform(written, writtenEnd, std::back_inserter(stream.text), UpperCase);
-    } else {
-      stream.text.append(written, writtenEnd);
+    WriteNumber(stream.text, value, form);
+    stream.values.push_back(value);
+  }
+  return stream;
+}
+
+NumberStream64 MakeStream64(StreamForm form) {
+  std::uint32_t random = 13579;
+  NumberStream64 stream;
+  stream.values.reserve(StreamNumbers);
+  for (std::size_t number = 0; number < StreamNumbers; ++number) {
+    const std::uint32_t bitLength = 1 + NextRandomBits(random) % 64;
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+      bits = (bits << 16) | NextRandomBits(random);
     }
-    stream.text += '\n';
+    const std::uint64_t value = bits >> (64 - bitLength);
+    WriteNumber(stream.text, value, form);
     stream.values.push_back(value);
   }
   return stream;

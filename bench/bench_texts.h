@@ -38,15 +38,25 @@ std::int32_t WithWcstoul(const wchar_t* text);
 std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead);
 
 // The same, inline: what a C++ caller that includes <charconv> gets, compiled into its own code.
-inline std::int32_t ReadWithFromChars(std::string_view text, std::size_t& digitsRead) {
+// Value is the unsigned type it reads into: 32 bits, or 64 for the 64-bit family's yardstick.
+template <typename Value = std::uint32_t>
+inline Value ReadWithFromCharsInto(std::string_view text, std::size_t& digitsRead) {
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     text.remove_prefix(2);
   }
-  std::uint32_t value = 0;
+  Value value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   digitsRead = static_cast<std::size_t>(result.ptr - text.data());
-  return static_cast<std::int32_t>(value);
+  return value;
 }
+
+inline std::int32_t ReadWithFromChars(std::string_view text, std::size_t& digitsRead) {
+  return static_cast<std::int32_t>(ReadWithFromCharsInto(text, digitsRead));
+}
+
+// from_chars into a 64-bit integer, out of line: the yardstick of the 64-bit family. Returns the
+// value, or 0 when it does not fit 64 bits.
+std::int64_t WithFromChars64(std::string_view text, std::size_t& digitsRead);
 
 // The short mix as wide units, as bytes (what ParseHexNumberEx8 and from_chars read), as UTF-16
 // and as UTF-32, prefixes included.
@@ -60,57 +70,65 @@ std::vector<std::u32string> ShortMixUtf32();
 // cannot learn the digits by heart over the repetitions.
 struct TextPool {
   std::size_t digits = 0;
-  std::vector<std::int32_t> expected;  // each text's value (its low 32 bits), worked out apart
-  std::vector<std::wstring> wide;      // each text as wide units, prefix included
-  std::vector<std::string> narrow;     // each text as bytes, prefix included
-  std::vector<std::u16string> utf16;   // each text as UTF-16, prefix included
-  std::vector<std::u32string> utf32;   // each text as UTF-32, prefix included
+  std::vector<std::int32_t> expected;    // each text's value (its low 32 bits), worked out apart
+  std::vector<std::int64_t> expected64;  // and its low 64 bits
+  std::vector<std::wstring> wide;        // each text as wide units, prefix included
+  std::vector<std::string> narrow;       // each text as bytes, prefix included
+  std::vector<std::u16string> utf16;     // each text as UTF-16, prefix included
+  std::vector<std::u32string> utf32;     // each text as UTF-32, prefix included
 };
 
 inline constexpr std::size_t PoolDigits = std::size_t{1} << 18;
 
 TextPool MakePool(std::size_t digits, std::size_t poolDigits = PoolDigits);
 
-// Short texts in a pseudo-random mix: 1 to 8 digits of random length in both letter cases, about a
-// quarter of them led by "0x", enough of them that branch predictors cannot learn their lengths.
-// They lie one after the other in one buffer per unit type, so that reading them walks memory in
-// order, each followed by a zero unit so that ParseHexNumber can read it in place; the readers
-// that take a length are given each text's own.
+// Short texts in a pseudo-random mix: 1 to `mostDigits` digits (8, or 16 for the 64-bit family) of
+// random length in both letter cases, about a quarter of them led by "0x", enough of them that
+// branch predictors cannot learn their lengths. They lie one after the other in one buffer per unit
+// type, so that reading them walks memory in order, each followed by a zero unit so that
+// ParseHexNumber can read it in place; the readers that take a length are given each text's own.
 struct TextSpan {
   std::size_t offset;  // where the text starts in each buffer, in units
   std::size_t length;  // its units, prefix included, terminator excluded
 };
 
 struct RandomShortPool {
-  std::vector<std::int32_t> expected;  // each text's value, worked out apart
-  std::vector<TextSpan> spans;         // each text, in the order they are read
-  std::wstring wide;                   // the texts as wide units
-  std::string narrow;                  // the texts as bytes
-  std::u16string utf16;                // the texts as UTF-16
-  std::u32string utf32;                // the texts as UTF-32
+  std::vector<std::int32_t> expected;    // each text's value (its low 32 bits), worked out apart
+  std::vector<std::int64_t> expected64;  // and its low 64 bits
+  std::vector<TextSpan> spans;           // each text, in the order they are read
+  std::wstring wide;                     // the texts as wide units
+  std::string narrow;                    // the texts as bytes
+  std::u16string utf16;                  // the texts as UTF-16
+  std::u32string utf32;                  // the texts as UTF-32
 };
 
 inline constexpr std::size_t RandomShortTexts = std::size_t{1} << 16;
 
-RandomShortPool MakeRandomShortPool();
+RandomShortPool MakeRandomShortPool(std::size_t mostDigits = 8);
 
 // A stream of numbers in one text, as a reader of a longer text meets them: StreamNumbers values,
-// each written in hex and followed by one '\n'. Each value is drawn with a digit count of 1 to 8,
-// uniformly, and below 16 to that power, and is written with the digits it needs, as
-// std::to_chars writes it: it has no leading zeros, so it can be shorter than its drawn count.
+// each written in hex and followed by one '\n'. Each 32-bit value is drawn with a digit count of 1
+// to 8, uniformly, and below 16 to that power; each 64-bit value with a bit length of 1 to 64,
+// uniformly, so 1 to 16 digits, and below 2 to that power. Each is written with the digits it
+// needs, as std::to_chars writes it: it has no leading zeros, so it can be shorter than drawn.
 enum class StreamForm {
   Plain,     // lower case and no prefix, as std::to_chars writes it
   Prefixed,  // "0x", then the digits in upper case
 };
 
-struct NumberStream {
-  std::vector<std::uint32_t> values;  // each number's value, in the order written
-  std::string text;                   // the numbers as bytes, each followed by '\n'
+template <typename Value>
+struct NumberStreamOf {
+  std::vector<Value> values;  // each number's value, in the order written
+  std::string text;           // the numbers as bytes, each followed by '\n'
 };
+
+using NumberStream = NumberStreamOf<std::uint32_t>;
+using NumberStream64 = NumberStreamOf<std::uint64_t>;
 
 inline constexpr std::size_t StreamNumbers = std::size_t{1} << 20;
 
 NumberStream MakeStream(StreamForm form);
+NumberStream64 MakeStream64(StreamForm form);
 
 // The yardsticks of the stream, each reading the one number at `text`, where the rest of the
 // stream runs to `end`: they set `value` and return the first byte they did not read.
@@ -122,6 +140,9 @@ const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& 
 // that is no digit, so the stream's text must be terminated (a std::string's is); it also skips
 // leading white space, which never comes up here, since the caller skips each separator first.
 const char* NextWithStrtoul(const char* text, const char* end, std::uint32_t& value);
+// The same into 64 bits: from_chars into std::uint64_t, and strtoull.
+const char* NextWithFromChars64(const char* text, const char* end, std::uint64_t& value);
+const char* NextWithStrtoull(const char* text, const char* end, std::uint64_t& value);
 
 }  // namespace hexbench
 

@@ -4,7 +4,10 @@
 // of short texts, reported per text, and on long texts of pseudo-random digits, reported per digit.
 // On short texts of random length in random order it measures the same readers per text, and on a
 // stream of numbers, one a line, it reads the whole stream as a caller that takes every number
-// does, beside from_chars and strtoul, reported in bytes and numbers per second.
+// does, beside from_chars and strtoul, reported in bytes and numbers per second. The 64-bit family,
+// ParseHexNumber64Ex and its kin and hexconv::ParseHex64, is measured on long texts, on random
+// short texts of up to sixteen digits and on a stream of 64-bit numbers, beside from_chars into
+// std::uint64_t and strtoull.
 #include <hexconv/parse_hex_number.h>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "bench_texts.h"
@@ -25,10 +29,31 @@ using hexbench::ShortMixSize;
 using hexbench::StreamForm;
 using hexbench::TextPool;
 
-// hexconv::ParseHex on a view of the units, as a C++ caller calls it: inline, in the caller's loop.
+// hexconv::ParseHex and ParseHex64 on a view of the units, as a C++ caller calls them: inline, in
+// the caller's loop.
 template <typename Unit>
 HexParseResult ParseView(const Unit* text, std::size_t length) {
   return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
+}
+
+template <typename Unit>
+HexParseResult64 ParseView64(const Unit* text, std::size_t length) {
+  return hexconv::ParseHex64(std::basic_string_view<Unit>(text, length));
+}
+
+// Whether a reader gives the 64-bit result.
+template <auto Parse, typename Unit>
+constexpr bool Reads64 =
+    std::is_same_v<decltype(Parse(static_cast<const Unit*>(nullptr), 0)), HexParseResult64>;
+
+// A pool's expected value for text `index` at the width of Parse's result, widened.
+template <auto Parse, typename Unit, typename Pool>
+std::int64_t ExpectedValue(const Pool& pool, std::size_t index) {
+  if constexpr (Reads64<Parse, Unit>) {
+    return pool.expected64[index];
+  } else {
+    return pool.expected[index];
+  }
 }
 
 void ReportTextsPerIteration(benchmark::State& state) {
@@ -122,15 +147,16 @@ void LongText_Wide(benchmark::State& state) {
   ReportDigitsPerIteration(state, pool.digits);
 }
 
-// ParseHexNumberEx or one of its family on the pool's texts in its unit type, "0x" and the digits.
-template <typename Text, std::vector<Text> TextPool::*Texts,
-          HexParseResult (*Parse)(const typename Text::value_type*, std::size_t)>
+// ParseHexNumberEx, ParseHexNumber64Ex or one of their families on the pool's texts in its unit
+// type, "0x" and the digits.
+template <typename Text, std::vector<Text> TextPool::*Texts, auto Parse>
 void LongText_Counted(benchmark::State& state) {
+  using Unit = typename Text::value_type;
   const TextPool pool = hexbench::MakePool(static_cast<std::size_t>(state.range(0)));
   const std::vector<Text>& texts = pool.*Texts;
   for (std::size_t text = 0; text < texts.size(); ++text) {
-    const HexParseResult read = Parse(texts[text].data(), texts[text].size());
-    if (read.value != pool.expected[text] || read.digits != pool.digits) {
+    const auto read = Parse(texts[text].data(), texts[text].size());
+    if (read.value != ExpectedValue<Parse, Unit>(pool, text) || read.digits != pool.digits) {
       state.SkipWithError("wrong result");
       return;
     }
@@ -143,13 +169,14 @@ void LongText_Counted(benchmark::State& state) {
   ReportDigitsPerIteration(state, pool.digits);
 }
 
-// from_chars reports texts longer than eight digits as out of range, so its check is that it read
-// every digit.
+// from_chars reports texts longer than eight (or sixteen) digits as out of range, so its check is
+// that it read every digit.
+template <typename Value, Value (*Read)(std::string_view, std::size_t&)>
 void LongText_FromChars(benchmark::State& state) {
   const TextPool pool = hexbench::MakePool(static_cast<std::size_t>(state.range(0)));
   std::size_t digitsRead = 0;
   for (const std::string& text : pool.narrow) {
-    hexbench::WithFromChars(text, digitsRead);
+    Read(text, digitsRead);
     if (digitsRead != pool.digits) {
       state.SkipWithError("did not read every digit");
       return;
@@ -157,7 +184,7 @@ void LongText_FromChars(benchmark::State& state) {
   }
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(hexbench::WithFromChars(pool.narrow[next], digitsRead));
+    benchmark::DoNotOptimize(Read(pool.narrow[next], digitsRead));
     next = next + 1 == pool.narrow.size() ? 0 : next + 1;
   }
   ReportDigitsPerIteration(state, pool.digits);
@@ -185,16 +212,18 @@ void RandomShort_ParseHexNumber(benchmark::State& state) {
   ReportRandomShortTexts(state, pool);
 }
 
-// ParseHexNumberEx or one of its family on the random short texts in its unit type, each with its
-// own length.
-template <typename Text, Text RandomShortPool::*Texts,
-          HexParseResult (*Parse)(const typename Text::value_type*, std::size_t)>
+// ParseHexNumberEx, ParseHexNumber64Ex or one of their families on the random short texts in its
+// unit type, each with its own length: up to eight digits for the 32-bit family, up to sixteen for
+// the 64-bit one.
+template <typename Text, Text RandomShortPool::*Texts, auto Parse>
 void RandomShort_Counted(benchmark::State& state) {
-  const RandomShortPool pool = hexbench::MakeRandomShortPool();
+  using Unit = typename Text::value_type;
+  const RandomShortPool pool = hexbench::MakeRandomShortPool(Reads64<Parse, Unit> ? 16 : 8);
   const Text& texts = pool.*Texts;
   for (std::size_t text = 0; text < pool.spans.size(); ++text) {
     const hexbench::TextSpan& span = pool.spans[text];
-    if (Parse(texts.data() + span.offset, span.length).value != pool.expected[text]) {
+    if (Parse(texts.data() + span.offset, span.length).value !=
+        ExpectedValue<Parse, Unit>(pool, text)) {
       state.SkipWithError("wrong result");
       return;
     }
@@ -207,13 +236,18 @@ void RandomShort_Counted(benchmark::State& state) {
   ReportRandomShortTexts(state, pool);
 }
 
+// from_chars on the random short texts' bytes: into 32 bits on texts of up to eight digits, or into
+// 64 on texts of up to sixteen.
+template <typename Value, Value (*Read)(std::string_view, std::size_t&)>
 void RandomShort_FromChars(benchmark::State& state) {
-  const RandomShortPool pool = hexbench::MakeRandomShortPool();
+  constexpr bool Is64 = sizeof(Value) == 8;
+  const RandomShortPool pool = hexbench::MakeRandomShortPool(Is64 ? 16 : 8);
   std::size_t digitsRead = 0;
   for (std::size_t text = 0; text < pool.spans.size(); ++text) {
     const std::string_view narrow(pool.narrow.data() + pool.spans[text].offset,
                                   pool.spans[text].length);
-    if (hexbench::WithFromChars(narrow, digitsRead) != pool.expected[text]) {
+    const std::int64_t expected = Is64 ? pool.expected64[text] : pool.expected[text];
+    if (Read(narrow, digitsRead) != expected) {
       state.SkipWithError("wrong result");
       return;
     }
@@ -221,43 +255,44 @@ void RandomShort_FromChars(benchmark::State& state) {
   for (auto _ : state) {
     for (const hexbench::TextSpan& span : pool.spans) {
       const std::string_view narrow(pool.narrow.data() + span.offset, span.length);
-      benchmark::DoNotOptimize(hexbench::WithFromChars(narrow, digitsRead));
+      benchmark::DoNotOptimize(Read(narrow, digitsRead));
     }
   }
   ReportRandomShortTexts(state, pool);
 }
 
-// Reads every number of the stream `text` from start to end with ParseHexNumberEx or one of its
-// family, handing each value to `take`: each call is given the rest of the text, and the next
-// starts past the units read and the one separator that follows them.
-template <typename Unit, HexParseResult (*Parse)(const Unit*, std::size_t), typename Take>
+// Reads every number of the stream `text` from start to end with ParseHexNumberEx,
+// ParseHexNumber64Ex or one of their families, handing each value, unsigned, to `take`: each call
+// is given the rest of the text, and the next starts past the units read and the one separator
+// that follows them.
+template <typename Value, typename Unit, auto Parse, typename Take>
 void ReadStream(const Unit* text, std::size_t length, Take take) {
   std::size_t position = 0;
   while (position < length) {
-    const HexParseResult read = Parse(text + position, length - position);
-    take(static_cast<std::uint32_t>(read.value));
+    const auto read = Parse(text + position, length - position);
+    take(static_cast<Value>(read.value));
     position += read.end + 1;
   }
 }
 
 // The same with a yardstick, which returns where it stopped.
-template <const char* (*Next)(const char*, const char*, std::uint32_t&), typename Take>
+template <typename Value, const char* (*Next)(const char*, const char*, Value&), typename Take>
 void ReadStreamWith(const std::string& text, Take take) {
   const char* position = text.data();
   const char* const end = position + text.size();
   while (position < end) {
-    std::uint32_t value = 0;
+    Value value = 0;
     position = Next(position, end, value) + 1;
     take(value);
   }
 }
 
 // Whether one pass of `readStream` hands over exactly the stream's values, in order.
-template <typename ReadAll>
-bool ReadsEveryNumber(ReadAll readStream, const NumberStream& stream) {
+template <typename ReadAll, typename Value>
+bool ReadsEveryNumber(ReadAll readStream, const hexbench::NumberStreamOf<Value>& stream) {
   std::size_t count = 0;
   bool right = true;
-  readStream([&](std::uint32_t value) {
+  readStream([&](Value value) {
     right = right && count < stream.values.size() && stream.values[count] == value;
     ++count;
   });
@@ -266,38 +301,50 @@ bool ReadsEveryNumber(ReadAll readStream, const NumberStream& stream) {
 
 // Times passes of `readStream` over the whole stream, once it has read every number right; the
 // bytes are those of the text as the reader holds it.
-template <typename ReadAll>
-void TimeStream(benchmark::State& state, ReadAll readStream, const NumberStream& stream,
-                std::size_t bytes) {
+template <typename ReadAll, typename Value>
+void TimeStream(benchmark::State& state, ReadAll readStream,
+                const hexbench::NumberStreamOf<Value>& stream, std::size_t bytes) {
   if (!ReadsEveryNumber(readStream, stream)) {
     state.SkipWithError("wrong result");
     return;
   }
   for (auto _ : state) {
-    readStream([](std::uint32_t value) { benchmark::DoNotOptimize(value); });
+    readStream([](Value value) { benchmark::DoNotOptimize(value); });
   }
   const auto passes = static_cast<std::int64_t>(state.iterations());
   state.SetBytesProcessed(passes * static_cast<std::int64_t>(bytes));
   state.SetItemsProcessed(passes * static_cast<std::int64_t>(stream.values.size()));
 }
 
-// ParseHexNumberEx or one of its family on the stream held in its unit type.
-template <typename Text, HexParseResult (*Parse)(const typename Text::value_type*, std::size_t),
-          StreamForm Form>
-void Stream_Counted(benchmark::State& state) {
-  const NumberStream stream = hexbench::MakeStream(Form);
-  const Text text(stream.text.begin(), stream.text.end());
-  const auto readStream = [&text](auto take) {
-    ReadStream<typename Text::value_type, Parse>(text.data(), text.size(), take);
-  };
-  TimeStream(state, readStream, stream, text.size() * sizeof(typename Text::value_type));
+// The stream of 32-bit or 64-bit numbers, in the form asked for.
+template <typename Value>
+hexbench::NumberStreamOf<Value> MakeStreamOf(StreamForm form) {
+  if constexpr (sizeof(Value) == 8) {
+    return hexbench::MakeStream64(form);
+  } else {
+    return hexbench::MakeStream(form);
+  }
 }
 
-// A yardstick on the stream's bytes, which ParseHexNumberEx8 reads.
-template <const char* (*Next)(const char*, const char*, std::uint32_t&), StreamForm Form>
+// ParseHexNumberEx, ParseHexNumber64Ex or one of their families on the stream of its width held in
+// its unit type.
+template <typename Text, auto Parse, StreamForm Form>
+void Stream_Counted(benchmark::State& state) {
+  using Unit = typename Text::value_type;
+  using Value = std::conditional_t<Reads64<Parse, Unit>, std::uint64_t, std::uint32_t>;
+  const hexbench::NumberStreamOf<Value> stream = MakeStreamOf<Value>(Form);
+  const Text text(stream.text.begin(), stream.text.end());
+  const auto readStream = [&text](auto take) {
+    ReadStream<Value, Unit, Parse>(text.data(), text.size(), take);
+  };
+  TimeStream(state, readStream, stream, text.size() * sizeof(Unit));
+}
+
+// A yardstick on the stream's bytes, which ParseHexNumberEx8 and ParseHexNumber64Ex8 read.
+template <typename Value, const char* (*Next)(const char*, const char*, Value&), StreamForm Form>
 void Stream_Yardstick(benchmark::State& state) {
-  const NumberStream stream = hexbench::MakeStream(Form);
-  const auto readStream = [&stream](auto take) { ReadStreamWith<Next>(stream.text, take); };
+  const hexbench::NumberStreamOf<Value> stream = MakeStreamOf<Value>(Form);
+  const auto readStream = [&stream](auto take) { ReadStreamWith<Value, Next>(stream.text, take); };
   TimeStream(state, readStream, stream, stream.text.size());
 }
 
@@ -367,7 +414,27 @@ BENCHMARK_TEMPLATE(LongText_Wide, hexbench::CopyFloor, false)
 BENCHMARK_TEMPLATE(LongText_Wide, hexbench::WithWcstoul, false)
     ->Name("LongText_Wcstoul")
     ->Apply(LongTextLengths);
-BENCHMARK(LongText_FromChars)->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_FromChars, std::int32_t, hexbench::WithFromChars)
+    ->Name("LongText_FromChars")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::wstring, &TextPool::wide, ParseHexNumber64Ex)
+    ->Name("LongText_ParseHexNumber64Ex")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::string, &TextPool::narrow, ParseHexNumber64Ex8)
+    ->Name("LongText_ParseHexNumber64Ex8")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::u16string, &TextPool::utf16, ParseHexNumber64Ex16)
+    ->Name("LongText_ParseHexNumber64Ex16")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::u32string, &TextPool::utf32, ParseHexNumber64Ex32)
+    ->Name("LongText_ParseHexNumber64Ex32")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_Counted, std::string, &TextPool::narrow, ParseView64<char>)
+    ->Name("LongText_ParseHex64_string_view")
+    ->Apply(LongTextLengths);
+BENCHMARK_TEMPLATE(LongText_FromChars, std::int64_t, hexbench::WithFromChars64)
+    ->Name("LongText_FromChars64")
+    ->Apply(LongTextLengths);
 BENCHMARK(RandomShort_ParseHexNumber)->UseRealTime();
 BENCHMARK_TEMPLATE(RandomShort_Counted, std::wstring, &RandomShortPool::wide, ParseHexNumberEx)
     ->Name("RandomShort_ParseHexNumberEx")
@@ -388,7 +455,22 @@ BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16,
                    ParseView<char16_t>)
     ->Name("RandomShort_ParseHex_u16string_view")
     ->UseRealTime();
-BENCHMARK(RandomShort_FromChars)->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_FromChars, std::int32_t, hexbench::WithFromChars)
+    ->Name("RandomShort_FromChars")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseHexNumber64Ex8)
+    ->Name("RandomShort64_ParseHexNumber64Ex8")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16,
+                   ParseHexNumber64Ex16)
+    ->Name("RandomShort64_ParseHexNumber64Ex16")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseView64<char>)
+    ->Name("RandomShort64_ParseHex64_string_view")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(RandomShort_FromChars, std::int64_t, hexbench::WithFromChars64)
+    ->Name("RandomShort64_FromChars")
+    ->UseRealTime();
 BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumberEx8, StreamForm::Plain)
     ->Name("Stream_Plain_ParseHexNumberEx8")
     ->UseRealTime();
@@ -404,10 +486,10 @@ BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView<char>, StreamForm::Pla
 BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseView<char16_t>, StreamForm::Plain)
     ->Name("Stream_Plain_ParseHex_u16string_view")
     ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithFromChars, StreamForm::Plain)
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithFromChars, StreamForm::Plain)
     ->Name("Stream_Plain_FromChars")
     ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithStrtoul, StreamForm::Plain)
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Plain)
     ->Name("Stream_Plain_Strtoul")
     ->UseRealTime();
 BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumberEx8, StreamForm::Prefixed)
@@ -425,11 +507,46 @@ BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView<char>, StreamForm::Pre
 BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseView<char16_t>, StreamForm::Prefixed)
     ->Name("Stream_Prefixed_ParseHex_u16string_view")
     ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithFromChars, StreamForm::Prefixed)
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithFromChars,
+                   StreamForm::Prefixed)
     ->Name("Stream_Prefixed_FromChars")
     ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, hexbench::NextWithStrtoul, StreamForm::Prefixed)
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Prefixed)
     ->Name("Stream_Prefixed_Strtoul")
+    ->UseRealTime();
+
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumber64Ex8, StreamForm::Plain)
+    ->Name("Stream64_Plain_ParseHexNumber64Ex8")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumber64Ex16, StreamForm::Plain)
+    ->Name("Stream64_Plain_ParseHexNumber64Ex16")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView64<char>, StreamForm::Plain)
+    ->Name("Stream64_Plain_ParseHex64_string_view")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithFromChars64,
+                   StreamForm::Plain)
+    ->Name("Stream64_Plain_FromChars")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Plain)
+    ->Name("Stream64_Plain_Strtoull")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumber64Ex8, StreamForm::Prefixed)
+    ->Name("Stream64_Prefixed_ParseHexNumber64Ex8")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumber64Ex16, StreamForm::Prefixed)
+    ->Name("Stream64_Prefixed_ParseHexNumber64Ex16")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView64<char>, StreamForm::Prefixed)
+    ->Name("Stream64_Prefixed_ParseHex64_string_view")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithFromChars64,
+                   StreamForm::Prefixed)
+    ->Name("Stream64_Prefixed_FromChars")
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithStrtoull,
+                   StreamForm::Prefixed)
+    ->Name("Stream64_Prefixed_Strtoull")
     ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -16,6 +16,10 @@ copy of their text. The same holds for the random short texts and for the stream
 strtoul is timed too; the stream's rates are in MB/s of the text as each reader holds it (two bytes
 a unit in UTF-16, the size of wchar_t for ParseHexNumberEx) and in million numbers per second.
 
+The 64-bit family (ParseHexNumber64Ex and its kin, hexconv::ParseHex64) has its own yardstick,
+from_chars into std::uint64_t on the same bytes: on long texts, on random short texts of up to
+sixteen digits and on a stream of 64-bit numbers, where strtoull is timed too.
+
 Exits non-zero, saying which, when a benchmark reported an error or a series that the ratios need
 is missing.
 """
@@ -51,7 +55,19 @@ STREAM_SERIES = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", 
                  "Strtoul"]
 STREAM_RATIOS = ["ParseHexNumberEx8", "ParseHexNumberEx16", "ParseHexNumberEx", *OVERLOADS, "Strtoul"]
 STREAM_LABELS = {**LABELS, "Strtoul": "strtoul (narrow)"}
-RATIO_NAMES = {"Strtoul": "strtoul"}
+RATIO_NAMES = {"Strtoul": "strtoul", "Strtoull": "strtoull"}
+# The 64-bit family, against from_chars into std::uint64_t.
+LONG64_SERIES = ["ParseHexNumber64Ex", "ParseHexNumber64Ex8", "ParseHexNumber64Ex16", "ParseHexNumber64Ex32",
+                 "ParseHex64_string_view"]
+RANDOM_SHORT64_SERIES = ["ParseHexNumber64Ex8", "ParseHexNumber64Ex16", "ParseHex64_string_view", "FromChars"]
+STREAM64_SERIES = ["ParseHexNumber64Ex8", "ParseHexNumber64Ex16", "ParseHex64_string_view", "FromChars", "Strtoull"]
+STREAM64_LABELS = {
+    "ParseHexNumber64Ex8": "ParseHexNumber64Ex8 (bytes)",
+    "ParseHexNumber64Ex16": "ParseHexNumber64Ex16 (UTF-16)",
+    "ParseHex64_string_view": "hexconv::ParseHex64(std::string_view)",
+    "FromChars": "from_chars into uint64_t (narrow)",
+    "Strtoull": "strtoull (narrow)",
+}
 
 
 def fail(message: str) -> None:
@@ -114,7 +130,8 @@ def draw(results: dict, lengths: list, path: str, title: str) -> None:
     # Text and plot stay the same from run to run of the same figures.
     matplotlib.rcParams["svg.hashsalt"] = "hexconv"
     matplotlib.rcParams["svg.fonttype"] = "none"
-    figure, (axes, stream_axes) = pyplot.subplots(1, 2, figsize=(11, 4.5), width_ratios=[3, 2])
+    figure, (axes, stream_axes, stream64_axes) = pyplot.subplots(
+        1, 3, figsize=(15, 4.5), width_ratios=[3, 2, 2])
     for name in LONG_SERIES:
         points = [(digits, ns_per_call(results[key])) for digits in lengths
                   if (key := f"LongText_{name}/{digits}") in results]
@@ -139,6 +156,16 @@ def draw(results: dict, lengths: list, path: str, title: str) -> None:
     stream_axes.set_title("a stream of numbers, one a line")
     stream_axes.grid(True, axis="x", linewidth=0.5)
     stream_axes.legend(fontsize="small")
+    places = range(len(STREAM64_SERIES))
+    for offset, form in zip((-height / 2, height / 2), STREAM_FORMS):
+        rates = [results[f"Stream64_{form}_{name}"]["items_per_second"] / 1e6 for name in STREAM64_SERIES]
+        stream64_axes.barh([place + offset for place in places], rates, height, label=STREAM_FORMS[form])
+    stream64_axes.set_yticks(list(places), [STREAM64_LABELS[name] for name in STREAM64_SERIES], fontsize="small")
+    stream64_axes.invert_yaxis()
+    stream64_axes.set_xlabel("million numbers per second")
+    stream64_axes.set_title("a stream of 64-bit numbers, one a line")
+    stream64_axes.grid(True, axis="x", linewidth=0.5)
+    stream64_axes.legend(fontsize="small")
     figure.tight_layout()
     figure.savefig(path, metadata={"Date": None})
     print(f"wrote {path}")
@@ -158,6 +185,9 @@ def main() -> None:
     required += [f"LongText_{name}/{RATIO_DIGITS}" for name in LONG_SERIES]
     required += [f"RandomShort_{name}" for name in RANDOM_SHORT_SERIES]
     required += [f"Stream_{form}_{name}" for form in STREAM_FORMS for name in STREAM_SERIES]
+    required += [f"LongText_{name}/{RATIO_DIGITS}" for name in [*LONG64_SERIES, "FromChars64"]]
+    required += [f"RandomShort64_{name}" for name in RANDOM_SHORT64_SERIES]
+    required += [f"Stream64_{form}_{name}" for form in STREAM_FORMS for name in STREAM64_SERIES]
     missing = [name for name in required if name not in results]
     if missing:
         fail("series missing from the input: " + ", ".join(missing))
@@ -225,6 +255,31 @@ def main() -> None:
         for name in STREAM_RATIOS:
             ratio = stream["FromChars"]["items_per_second"] / stream[name]["items_per_second"]
             print(f"  {RATIO_NAMES.get(name, name) + ' / from_chars, time':<42}{ratio:9.2f}")
+
+    print("64-bit family:")
+    from_chars64 = ns_per_digit("FromChars64", RATIO_DIGITS)
+    for name in LONG64_SERIES:
+        ratio = ns_per_digit(name, RATIO_DIGITS) / from_chars64
+        print(f"  at {RATIO_DIGITS} digits, {name} / from_chars into uint64_t per digit  {ratio:.2f}")
+    print("  Random short texts (1 to 16 digits, a quarter with 0x, in random order), ns per text:")
+    random_short64 = {name: 1e9 / results[f"RandomShort64_{name}"]["items_per_second"] for name in RANDOM_SHORT64_SERIES}
+    for name in RANDOM_SHORT64_SERIES:
+        print(f"    {name:<24}{random_short64[name]:8.2f}")
+    for name in RANDOM_SHORT64_SERIES[:-1]:
+        print(f"    {name + ' / from_chars':<38}{random_short64[name] / random_short64['FromChars']:6.2f}")
+    for form, description in STREAM_FORMS.items():
+        print(f"  Stream of 64-bit numbers, one a line ({form.lower()}: {description}):")
+        print(f"    {'':<42}{'MB/s':>9}{'M numbers/s':>13}")
+        stream = {name: results[f"Stream64_{form}_{name}"] for name in STREAM64_SERIES}
+        for name in STREAM64_SERIES:
+            megabytes = stream[name]["bytes_per_second"] / 1e6
+            numbers = stream[name]["items_per_second"] / 1e6
+            print(f"    {STREAM64_LABELS[name]:<42}{megabytes:9.1f}{numbers:13.2f}")
+        for name in STREAM64_SERIES:
+            if name == "FromChars":
+                continue
+            ratio = stream["FromChars"]["items_per_second"] / stream[name]["items_per_second"]
+            print(f"    {RATIO_NAMES.get(name, name) + ' / from_chars, time':<42}{ratio:9.2f}")
 
     if arguments.svg:
         draw(results, lengths, arguments.svg, arguments.title)
