@@ -19,19 +19,16 @@ HexParseResult64 ReadHexText64(const Unit* text, std::size_t length) {
   return hexconv::detail::ReadHexText<hexconv::detail::DefaultScan, HexParseResult64>(text, length);
 }
 
-// Returns a copy of the first `length` units of `text`, each upper-cased, then zero units up to
-// `units` (more than `length`: the terminator at least), in a block from std::malloc that the
-// caller releases with std::free; nullptr when the block cannot be allocated. Copying and
-// upper-casing are one plain loop over the counted units.
-wchar_t* DuplicateUpperCased(const wchar_t* text, std::size_t length, std::size_t units) {
-  auto* copy = static_cast<wchar_t*>(std::malloc(units * sizeof(wchar_t)));
+// Returns a copy of the first `length` units of `text`, each upper-cased, and a terminator, in a
+// block from std::malloc that the caller releases with std::free; nullptr when the block cannot be
+// allocated. Copying and upper-casing are one plain loop over the counted units.
+wchar_t* DuplicateUpperCased(const wchar_t* text, std::size_t length) {
+  auto* copy = static_cast<wchar_t*>(std::malloc((length + 1) * sizeof(wchar_t)));
   if (copy != nullptr) {
     for (std::size_t position = 0; position < length; ++position) {
       copy[position] = hexconv::detail::UpperCaseAscii(text[position]);
     }
-    for (std::size_t position = length; position < units; ++position) {
-      copy[position] = L'\0';
-    }
+    copy[length] = L'\0';
   }
   return copy;
 }
@@ -40,16 +37,10 @@ wchar_t* DuplicateUpperCased(const wchar_t* text, std::size_t length, std::size_
 
 std::int32_t ParseHexNumber(const wchar_t* text) {
   const std::size_t length = std::wcslen(text);
-  // The copy is at least a block long, its units after the text zeros, which are no digits: the
-  // reader reads a short text's copy as one whole block, and stops at the terminator as it would
-  // at the text's end.
-  constexpr std::size_t BlockUnits = hexconv::detail::BlockUnits;
-  const std::size_t readable = length > BlockUnits ? length : BlockUnits;
-  wchar_t* const workingCopy = DuplicateUpperCased(text, length, readable + 1);
+  wchar_t* const workingCopy = DuplicateUpperCased(text, length);
   // Without a working copy the caller's text is read in place: the reader reads both letter
   // cases, so it finds the same digits there.
-  const HexParseResult read =
-      workingCopy != nullptr ? ReadHexText(workingCopy, readable) : ReadHexText(text, length);
+  const HexParseResult read = ReadHexText(workingCopy != nullptr ? workingCopy : text, length);
   std::free(workingCopy);
   return read.value;
 }
