@@ -127,13 +127,15 @@ HEXCONV_ALWAYS_INLINE constexpr Result ReadTwoBlocks(const Unit* text,
   const std::uint32_t stops =
       Scan::Stops(first) | (Scan::Stops(Scan::Load(text + secondAt)) << secondAt) | textEnd;
   const std::size_t digitsStart = PrefixLength<Scan>(first);
-  const std::uint32_t runStops = stops >> digitsStart;
+  // The stops after the prefix, kept in place rather than shifted down, so that the lowest is the
+  // end itself: one step fewer between the text and the end, which a caller reading a stream waits
+  // for before it reads on.
   constexpr std::uint32_t StopsUpToSixteenDigits = (1u << (BlockUnits + 1)) - 1;
-  if ((runStops & StopsUpToSixteenDigits) == NoStops) {
+  if ((stops & (StopsUpToSixteenDigits << digitsStart)) == NoStops) {
     return ReadLongRun<Scan, Result>(text, length, digitsStart);
   }
-  const std::size_t run = CountTrailingZeros(runStops);
-  const std::size_t end = digitsStart + run;
+  const std::size_t end = CountTrailingZeros(stops & (~0u << digitsStart));
+  const std::size_t run = end - digitsStart;
   const std::size_t valueAt = end > BlockUnits ? end - BlockUnits : 0;
   const ValueBits bits = Scan::ValueOfRun(Scan::ValueOf(Scan::Load(text + valueAt)), end - valueAt);
   return {ValueOfWidth<Result>(bits), false, run, end};
