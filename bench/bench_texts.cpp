@@ -32,27 +32,27 @@ std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead) {
 }
 
 std::int64_t WithFromChars64(std::string_view text, std::size_t& digitsRead) {
-  return static_cast<std::int64_t>(ReadWithFromCharsInto<std::uint64_t>(text, digitsRead));
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+  }
+  std::uint64_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  digitsRead = static_cast<std::size_t>(result.ptr - text.data());
+  return static_cast<std::int64_t>(value);
 }
 
-namespace {
-
-template <typename Value>
-const char* NextWithFromCharsInto(const char* text, const char* end, Value& value) {
+const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value) {
   if (end - text >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     text += 2;
   }
   return std::from_chars(text, end, value, 16).ptr;
 }
 
-}  // namespace
-
-const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value) {
-  return NextWithFromCharsInto(text, end, value);
-}
-
 const char* NextWithFromChars64(const char* text, const char* end, std::uint64_t& value) {
-  return NextWithFromCharsInto(text, end, value);
+  if (end - text >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text += 2;
+  }
+  return std::from_chars(text, end, value, 16).ptr;
 }
 
 const char* NextWithStrtoul(const char* text, const char*, std::uint32_t& value) {

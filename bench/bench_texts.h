@@ -38,20 +38,14 @@ std::int32_t WithWcstoul(const wchar_t* text);
 std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead);
 
 // The same, inline: what a C++ caller that includes <charconv> gets, compiled into its own code.
-// Value is the unsigned type it reads into: 32 bits, or 64 for the 64-bit family's yardstick.
-template <typename Value = std::uint32_t>
-inline Value ReadWithFromCharsInto(std::string_view text, std::size_t& digitsRead) {
+inline std::int32_t ReadWithFromChars(std::string_view text, std::size_t& digitsRead) {
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     text.remove_prefix(2);
   }
-  Value value = 0;
+  std::uint32_t value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   digitsRead = static_cast<std::size_t>(result.ptr - text.data());
-  return value;
-}
-
-inline std::int32_t ReadWithFromChars(std::string_view text, std::size_t& digitsRead) {
-  return static_cast<std::int32_t>(ReadWithFromCharsInto(text, digitsRead));
+  return static_cast<std::int32_t>(value);
 }
 
 // from_chars into a 64-bit integer, out of line: the yardstick of the 64-bit family. Returns the
