@@ -163,7 +163,7 @@ def draw(results: dict, lengths: list, path: str, title: str) -> None:
     stream64_axes.set_yticks(list(places), [STREAM64_LABELS[name] for name in STREAM64_SERIES], fontsize="small")
     stream64_axes.invert_yaxis()
     stream64_axes.set_xlabel("million numbers per second")
-    stream64_axes.set_title("a stream of 64-bit numbers, one a line")
+    stream64_axes.set_title("64-bit numbers, one a line")
     stream64_axes.grid(True, axis="x", linewidth=0.5)
     stream64_axes.legend(fontsize="small")
     figure.tight_layout()
