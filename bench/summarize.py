@@ -171,6 +171,22 @@ def draw(results: dict, lengths: list, path: str, title: str) -> None:
     print(f"wrote {path}")
 
 
+def print_streams(results: dict, prefix: str, numbers: str, series: list, labels: dict, ratios: list,
+                  indent: str) -> None:
+    """Prints a stream's rates for both forms of its text, and each reader's ratio of time to from_chars."""
+    for form, description in STREAM_FORMS.items():
+        print(f"{indent[2:]}Stream of {numbers}, one a line ({form.lower()}: {description}):")
+        print(f"{indent}{'':<42}{'MB/s':>9}{'M numbers/s':>13}")
+        stream = {name: results[f"{prefix}_{form}_{name}"] for name in series}
+        for name in series:
+            megabytes = stream[name]["bytes_per_second"] / 1e6
+            rate = stream[name]["items_per_second"] / 1e6
+            print(f"{indent}{labels[name]:<42}{megabytes:9.1f}{rate:13.2f}")
+        for name in ratios:
+            ratio = stream["FromChars"]["items_per_second"] / stream[name]["items_per_second"]
+            print(f"{indent}{RATIO_NAMES.get(name, name) + ' / from_chars, time':<42}{ratio:9.2f}")
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description="Ratios and a plot of one benchmark run.")
     parser.add_argument("report", nargs="?", help="the JSON report (default: standard input)")
@@ -244,17 +260,7 @@ def main() -> None:
     for name in RANDOM_SHORT_RATIOS:
         print(f"  {name + ' / from_chars':<38}{random_short[name] / random_short['FromChars']:6.2f}")
 
-    for form, description in STREAM_FORMS.items():
-        print(f"Stream of numbers, one a line ({form.lower()}: {description}):")
-        print(f"  {'':<42}{'MB/s':>9}{'M numbers/s':>13}")
-        stream = {name: results[f"Stream_{form}_{name}"] for name in STREAM_SERIES}
-        for name in STREAM_SERIES:
-            megabytes = stream[name]["bytes_per_second"] / 1e6
-            numbers = stream[name]["items_per_second"] / 1e6
-            print(f"  {STREAM_LABELS[name]:<42}{megabytes:9.1f}{numbers:13.2f}")
-        for name in STREAM_RATIOS:
-            ratio = stream["FromChars"]["items_per_second"] / stream[name]["items_per_second"]
-            print(f"  {RATIO_NAMES.get(name, name) + ' / from_chars, time':<42}{ratio:9.2f}")
+    print_streams(results, "Stream", "numbers", STREAM_SERIES, STREAM_LABELS, STREAM_RATIOS, "  ")
 
     print("64-bit family:")
     from_chars64 = ns_per_digit("FromChars64", RATIO_DIGITS)
@@ -267,19 +273,8 @@ def main() -> None:
         print(f"    {name:<24}{random_short64[name]:8.2f}")
     for name in RANDOM_SHORT64_SERIES[:-1]:
         print(f"    {name + ' / from_chars':<38}{random_short64[name] / random_short64['FromChars']:6.2f}")
-    for form, description in STREAM_FORMS.items():
-        print(f"  Stream of 64-bit numbers, one a line ({form.lower()}: {description}):")
-        print(f"    {'':<42}{'MB/s':>9}{'M numbers/s':>13}")
-        stream = {name: results[f"Stream64_{form}_{name}"] for name in STREAM64_SERIES}
-        for name in STREAM64_SERIES:
-            megabytes = stream[name]["bytes_per_second"] / 1e6
-            numbers = stream[name]["items_per_second"] / 1e6
-            print(f"    {STREAM64_LABELS[name]:<42}{megabytes:9.1f}{numbers:13.2f}")
-        for name in STREAM64_SERIES:
-            if name == "FromChars":
-                continue
-            ratio = stream["FromChars"]["items_per_second"] / stream[name]["items_per_second"]
-            print(f"    {RATIO_NAMES.get(name, name) + ' / from_chars, time':<42}{ratio:9.2f}")
+    ratios64 = [name for name in STREAM64_SERIES if name != "FromChars"]
+    print_streams(results, "Stream64", "64-bit numbers", STREAM64_SERIES, STREAM64_LABELS, ratios64, "    ")
 
     if arguments.svg:
         draw(results, lengths, arguments.svg, arguments.title)
