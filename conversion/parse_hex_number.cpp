@@ -1,3 +1,6 @@
+// The reader's functions are this file's own (see the header's HEXCONV_READER_BEGIN): the library
+// gives no name but its public functions.
+#define HEXCONV_LIBRARY_SOURCE 1
 #include <hexconv/parse_hex_number.h>
 
 #include <cstddef>

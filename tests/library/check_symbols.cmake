@@ -1,8 +1,7 @@
 # Fails unless the public functions, under their plain C names, are the only names the library
-# gives to the programs that link it: the only external symbols a static library
-# defines, besides the reader's own in the C++ namespace hexconv::detail (the header's inline
-# templates, which the compiler may keep out of line; no C name and no other namespace can meet
-# them), or the only exports of a shared one, which exports none of those.
+# gives to the programs that link it: the only external symbols a static library defines (the
+# reader's functions, which the compiler may keep out of line, have internal linkage there, so
+# that no name of a caller's can replace one), or the only exports of a shared one.
 #
 #   LIBRARY       the library file
 #   LIBRARY_TYPE  STATIC_LIBRARY or SHARED_LIBRARY
@@ -57,11 +56,6 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES names)
-if(LIBRARY_TYPE STREQUAL "STATIC_LIBRARY")
-  # Itanium C++ names in hexconv::detail (_ZN7hexconv6detail..., templates' too), whose first
-  # underscore the loop above may have taken off.
-  list(FILTER names EXCLUDE REGEX "^_*ZN7hexconv6detail")
-endif()
 list(SORT names)
 
 set(expected ${EXPECTED})

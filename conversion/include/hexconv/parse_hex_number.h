@@ -189,6 +189,11 @@ HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex32(const HEXCONV_CHAR32* text,
 //   callers want it (a call and its result through memory cost a short text more than the
 //   reading): forced, since compilers otherwise keep it out of line where the calls are many.
 // - HEXCONV_OUT_OF_LINE: the rare long run stays out of the callers' code.
+// - HEXCONV_READER_BEGIN and HEXCONV_READER_END open and close the reader's names within
+//   hexconv::detail. The library's own source defines HEXCONV_LIBRARY_SOURCE before it includes
+//   this header: there they put the reader in an unnamed namespace, so that every function the
+//   library's objects hold but its public ones has internal linkage and no caller's name can meet
+//   one of them, and this header leaves out the C++ overloads, which that file does not use.
 //
 // MSVC's spellings come first, so that clang in MSVC's mode takes them as MSVC does.
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
@@ -212,6 +217,13 @@ HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex32(const HEXCONV_CHAR32* text,
 #else
 #define HEXCONV_CONSTEXPR
 #endif
+#ifdef HEXCONV_LIBRARY_SOURCE
+#define HEXCONV_READER_BEGIN namespace {
+#define HEXCONV_READER_END }
+#else
+#define HEXCONV_READER_BEGIN
+#define HEXCONV_READER_END
+#endif
 #if defined(_MSC_VER)
 #define HEXCONV_ALWAYS_INLINE __forceinline
 #define HEXCONV_OUT_OF_LINE __declspec(noinline)
@@ -225,6 +237,7 @@ HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex32(const HEXCONV_CHAR32* text,
 
 #include <hexconv/detail/read_hex_text.h>
 
+#ifndef HEXCONV_LIBRARY_SOURCE
 namespace hexconv {
 namespace detail {
 
@@ -301,6 +314,7 @@ ParseHex64(std::wstring_view text) noexcept {
 
 }  // namespace HEXCONV_SCAN_NAMESPACE
 }  // namespace hexconv
+#endif
 
 #undef HEXCONV_SCAN_WITH_SSE2
 #undef HEXCONV_SCAN_NAMESPACE
@@ -308,6 +322,8 @@ ParseHex64(std::wstring_view text) noexcept {
 #undef HEXCONV_CONSTEXPR
 #undef HEXCONV_ALWAYS_INLINE
 #undef HEXCONV_OUT_OF_LINE
+#undef HEXCONV_READER_BEGIN
+#undef HEXCONV_READER_END
 #endif
 
 #endif

@@ -24,6 +24,8 @@ extern "C" unsigned char _BitScanForward(unsigned long* index, unsigned long mas
 #endif
 
 namespace hexconv::detail {
+// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
+HEXCONV_READER_BEGIN
 
 // The plain loop, for a compiler that offers none of the others, and for constant expressions
 // where the compiler's own form is not constexpr.
@@ -73,6 +75,7 @@ constexpr std::size_t CountTrailingZeros(std::uint32_t bits) noexcept {
 }
 #endif
 
+HEXCONV_READER_END
 }  // namespace hexconv::detail
 
 #endif

@@ -14,6 +14,8 @@
 #include <type_traits>
 
 namespace hexconv::detail {
+// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
+HEXCONV_READER_BEGIN
 
 // The digit table: the one definition of a hex digit. Lower-case digits are served by folding
 // a-z to A-Z before the table is searched.
@@ -101,6 +103,7 @@ constexpr std::uint32_t ByteOf(Unit unit) noexcept {
   return code <= LastByte ? code : LastByte;
 }
 
+HEXCONV_READER_END
 }  // namespace hexconv::detail
 
 #endif

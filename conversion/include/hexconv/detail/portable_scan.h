@@ -16,6 +16,8 @@
 #include <hexconv/detail/scan_form.h>
 
 namespace hexconv::detail {
+// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
+HEXCONV_READER_BEGIN
 
 struct PortableScan {
   // The first eight units in `first` and the last eight in `second`, the first unit in the lowest
@@ -131,6 +133,7 @@ struct PortableScan {
   }
 };
 
+HEXCONV_READER_END
 }  // namespace hexconv::detail
 
 #endif

@@ -10,7 +10,6 @@
 #error "include <hexconv/parse_hex_number.h>, which includes this header"
 #endif
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +20,8 @@
 #include <hexconv/detail/sse2_scan.h>
 
 namespace hexconv::detail {
+// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
+HEXCONV_READER_BEGIN
 
 // The form that the C functions and the C++ overloads read with: SSE2 where the target has it,
 // else the portable form. This is the one place that chooses.
@@ -169,6 +170,7 @@ HEXCONV_ALWAYS_INLINE constexpr Result ReadHexText(const Unit* text, std::size_t
   return {ValueOfWidth<Result>(bits), overflow, run, digitsStart + run};
 }
 
+HEXCONV_READER_END
 }  // namespace hexconv::detail
 
 #endif

@@ -35,6 +35,8 @@
 #include <hexconv/detail/digit_table.h>
 
 namespace hexconv::detail {
+// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
+HEXCONV_READER_BEGIN
 
 // The units a block holds.
 constexpr std::size_t BlockUnits = 16;
@@ -59,6 +61,7 @@ constexpr std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t co
          (ByteOf(units[last]) << (8 * last));
 }
 
+HEXCONV_READER_END
 }  // namespace hexconv::detail
 
 #endif

@@ -20,6 +20,8 @@
 #include <hexconv/detail/scan_form.h>
 
 namespace hexconv::detail {
+// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
+HEXCONV_READER_BEGIN
 
 struct Sse2Scan {
   // Sixteen bytes, the first unit in the lowest.
@@ -169,6 +171,7 @@ struct Sse2Scan {
   }
 };
 
+HEXCONV_READER_END
 }  // namespace hexconv::detail
 
 #endif
