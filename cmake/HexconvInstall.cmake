@@ -30,11 +30,15 @@ install(FILES "${PROJECT_BINARY_DIR}/hexconvConfig.cmake"
 # knows as the compiler's own and leaves out of --cflags and --libs; the choice is made at install
 # time, from the prefix the install is given (DESTDIR aside, as debhelper installs).
 set(pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-# A shared library's callers define HEXCONV_SHARED, which its header reads to import the functions.
-if(HEXCONV_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
-  set(pc_shared_flag " -DHEXCONV_SHARED")
-else()
-  set(pc_shared_flag "")
+# The definitions the target gives its callers, for pkg-config's callers too: HEXCONV_SHARED, which
+# a shared library's header reads to import the functions, and HEXCONV_PORTABLE_SCAN where the
+# library reads with the portable form.
+get_target_property(pc_definitions hex_conversion INTERFACE_COMPILE_DEFINITIONS)
+set(pc_cflags "")
+if(pc_definitions)
+  foreach(definition IN LISTS pc_definitions)
+    string(APPEND pc_cflags " -D${definition}")
+  endforeach()
 endif()
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
   set(pc_prefix "${CMAKE_INSTALL_PREFIX}")

@@ -1,6 +1,5 @@
-// The reader's functions are this file's own (see the header's HEXCONV_READER_BEGIN): the library
-// gives no name but its public functions.
-#define HEXCONV_LIBRARY_SOURCE 1
+// The public functions, each a step over the reader, whose functions have internal linkage here as
+// in every unit (see <hexconv/detail/begin.h>): the library gives no name but these.
 #include <hexconv/parse_hex_number.h>
 
 #include <cstddef>

@@ -168,95 +168,25 @@ HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex32(const HEXCONV_CHAR32* text,
 // hexconv::ParseHex64 under that of the 64-bit one (the view's data may be null when it is
 // empty). They read inline, through the same reader that the C functions are compiled from, so a
 // program that uses only these overloads needs this header's folder and no library. They are
-// constexpr where the compiler tells a constant expression apart in every standard (GCC 9, clang 9
-// and MSVC 19.25 on): a constant expression is read with the portable form of the scan, which
-// gives the same answers. C++11 and C++14 callers have the C functions only.
+// constexpr where the compiler tells a constant expression apart: in every standard with GCC 9,
+// clang 9 and MSVC 19.25 on, and with any compiler from C++20 on; a constant expression is read
+// with the portable form of the scan, which gives the same answers. C++11 and C++14 callers have
+// the C functions only.
+//
+// They live in hexconv::v1, an inline namespace named after the major version, and each has
+// internal linkage, as the whole reader has (see <hexconv/detail/begin.h>): a translation unit's
+// copy is built for that unit's target, so that parts of a program built for different targets
+// never share a definition. Define HEXCONV_PORTABLE_SCAN to read with the portable form even
+// where the target has SSE2.
 #if defined(__cplusplus) && \
     (__cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L))
-#include <string_view>
+#include <hexconv/detail/begin.h>
 
-// The reader's configuration, for the headers it is made of; each of these macros is undefined
-// again at the end of this header, so a caller's code sees none of them.
-//
-// - HEXCONV_SCAN_WITH_SSE2: the target has SSE2 (x86-64, or 32-bit x86 built for it), so the
-//   reader's SSE2 form is built and read with. HEXCONV_SCAN_NAMESPACE names the inline namespace
-//   of the overloads after the form they read with, so that parts of a program built for
-//   different targets never share a definition.
-// - HEXCONV_CONSTANT_EVALUATED(): true in a constant expression, where the compiler has the
-//   builtin that C++20's std::is_constant_evaluated is made of, in every standard; there
-//   HEXCONV_CONSTEXPR is constexpr, and elsewhere nothing.
-// - HEXCONV_ALWAYS_INLINE: the reader is built into the code that calls it, as the overloads'
-//   callers want it (a call and its result through memory cost a short text more than the
-//   reading): forced, since compilers otherwise keep it out of line where the calls are many.
-// - HEXCONV_OUT_OF_LINE: the rare long run stays out of the callers' code.
-// - HEXCONV_READER_BEGIN and HEXCONV_READER_END open and close the reader's names within
-//   hexconv::detail. The library's own source defines HEXCONV_LIBRARY_SOURCE before it includes
-//   this header: there they put the reader in an unnamed namespace, so that every function the
-//   library's objects hold but its public ones has internal linkage and no caller's name can meet
-//   one of them, and this header leaves out the C++ overloads, which that file does not use.
-//
-// MSVC's spellings come first, so that clang in MSVC's mode takes them as MSVC does.
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#define HEXCONV_SCAN_WITH_SSE2 1
-#define HEXCONV_SCAN_NAMESPACE sse2_scan
-#else
-#define HEXCONV_SCAN_NAMESPACE portable_scan
-#endif
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_is_constant_evaluated)
-#define HEXCONV_CONSTANT_EVALUATED __builtin_is_constant_evaluated
-#endif
-#endif
-#if !defined(HEXCONV_CONSTANT_EVALUATED) &&                         \
-    ((defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 9) || \
-     (defined(_MSC_VER) && _MSC_VER >= 1925))
-#define HEXCONV_CONSTANT_EVALUATED __builtin_is_constant_evaluated
-#endif
-#ifdef HEXCONV_CONSTANT_EVALUATED
-#define HEXCONV_CONSTEXPR constexpr
-#else
-#define HEXCONV_CONSTEXPR
-#endif
-#ifdef HEXCONV_LIBRARY_SOURCE
-#define HEXCONV_READER_BEGIN namespace {
-#define HEXCONV_READER_END }
-#else
-#define HEXCONV_READER_BEGIN
-#define HEXCONV_READER_END
-#endif
-#if defined(_MSC_VER)
-#define HEXCONV_ALWAYS_INLINE __forceinline
-#define HEXCONV_OUT_OF_LINE __declspec(noinline)
-#elif defined(__GNUC__) || defined(__clang__)
-#define HEXCONV_ALWAYS_INLINE __attribute__((always_inline)) inline
-#define HEXCONV_OUT_OF_LINE __attribute__((noinline))
-#else
-#define HEXCONV_ALWAYS_INLINE inline
-#define HEXCONV_OUT_OF_LINE
-#endif
+#include <string_view>
 
 #include <hexconv/detail/read_hex_text.h>
 
-#ifndef HEXCONV_LIBRARY_SOURCE
-namespace hexconv {
-namespace detail {
-
-// A view read into Result with the default form, or with the portable form in a constant
-// expression.
-template <typename Result, typename Unit>
-HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR Result
-ReadView(std::basic_string_view<Unit> text) noexcept {
-#ifdef HEXCONV_CONSTANT_EVALUATED
-  if (HEXCONV_CONSTANT_EVALUATED()) {
-    return ReadHexText<PortableScan, Result>(text.data(), text.size());
-  }
-#endif
-  return ReadHexText<DefaultScan, Result>(text.data(), text.size());
-}
-
-}  // namespace detail
-
-inline namespace HEXCONV_SCAN_NAMESPACE {
+HEXCONV_BEGIN_NAMESPACE
 
 [[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexParseResult
 ParseHex(std::string_view text) noexcept {
@@ -312,18 +242,9 @@ ParseHex64(std::wstring_view text) noexcept {
   return detail::ReadView<HexParseResult64>(text);
 }
 
-}  // namespace HEXCONV_SCAN_NAMESPACE
-}  // namespace hexconv
-#endif
+HEXCONV_END_NAMESPACE
 
-#undef HEXCONV_SCAN_WITH_SSE2
-#undef HEXCONV_SCAN_NAMESPACE
-#undef HEXCONV_CONSTANT_EVALUATED
-#undef HEXCONV_CONSTEXPR
-#undef HEXCONV_ALWAYS_INLINE
-#undef HEXCONV_OUT_OF_LINE
-#undef HEXCONV_READER_BEGIN
-#undef HEXCONV_READER_END
+#include <hexconv/detail/end.h>
 #endif
 
 #endif

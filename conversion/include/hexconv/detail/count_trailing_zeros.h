@@ -6,9 +6,7 @@
 // the build has; CountTrailingZeros is the one the reader uses. The choice depends on the
 // compiler alone, never on the language standard, so every translation unit of a program holds
 // the same definitions. Not part of the library's API: include <hexconv/parse_hex_number.h>.
-#ifndef HEXCONV_PARSE_HEX_NUMBER_H
-#error "include <hexconv/parse_hex_number.h>, which includes this header"
-#endif
+#include <hexconv/detail/begin.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +21,7 @@ extern "C" unsigned char _BitScanForward(unsigned long* index, unsigned long mas
 #endif
 #endif
 
-namespace hexconv::detail {
-// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
-HEXCONV_READER_BEGIN
+HEXCONV_BEGIN_DETAIL_NAMESPACE
 
 // The plain loop, for a compiler that offers none of the others, and for constant expressions
 // where the compiler's own form is not constexpr.
@@ -75,7 +71,6 @@ constexpr std::size_t CountTrailingZeros(std::uint32_t bits) noexcept {
 }
 #endif
 
-HEXCONV_READER_END
-}  // namespace hexconv::detail
+HEXCONV_END_DETAIL_NAMESPACE
 
 #endif

@@ -5,17 +5,13 @@
 // library's build proves every derived form against the table (conversion/scan_proofs.h), so that
 // changing the table or a constant here breaks the build instead of the answers. Nothing in
 // hexconv::detail is part of the library's API: include <hexconv/parse_hex_number.h>.
-#ifndef HEXCONV_PARSE_HEX_NUMBER_H
-#error "include <hexconv/parse_hex_number.h>, which includes this header"
-#endif
+#include <hexconv/detail/begin.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
-namespace hexconv::detail {
-// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
-HEXCONV_READER_BEGIN
+HEXCONV_BEGIN_DETAIL_NAMESPACE
 
 // The digit table: the one definition of a hex digit. Lower-case digits are served by folding
 // a-z to A-Z before the table is searched.
@@ -103,7 +99,6 @@ constexpr std::uint32_t ByteOf(Unit unit) noexcept {
   return code <= LastByte ? code : LastByte;
 }
 
-HEXCONV_READER_END
-}  // namespace hexconv::detail
+HEXCONV_END_DETAIL_NAMESPACE
 
 #endif

@@ -5,9 +5,7 @@
 // 64-bit words of eight bytes each, tested and valued eight bytes at once by plain arithmetic.
 // Everything is constexpr, so constant expressions read with this form. Not part of the library's
 // API: include <hexconv/parse_hex_number.h>.
-#ifndef HEXCONV_PARSE_HEX_NUMBER_H
-#error "include <hexconv/parse_hex_number.h>, which includes this header"
-#endif
+#include <hexconv/detail/begin.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +13,7 @@
 #include <hexconv/detail/digit_table.h>
 #include <hexconv/detail/scan_form.h>
 
-namespace hexconv::detail {
-// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
-HEXCONV_READER_BEGIN
+HEXCONV_BEGIN_DETAIL_NAMESPACE
 
 struct PortableScan {
   // The first eight units in `first` and the last eight in `second`, the first unit in the lowest
@@ -133,7 +129,6 @@ struct PortableScan {
   }
 };
 
-HEXCONV_READER_END
-}  // namespace hexconv::detail
+HEXCONV_END_DETAIL_NAMESPACE
 
 #endif

@@ -6,12 +6,11 @@
 // <hexconv/parse_hex_number.h> includes it so that the C++ overloads read inline, in the caller.
 // Nothing in hexconv::detail is part of the library's API: its names, forms and behaviour may
 // change in any release. Include <hexconv/parse_hex_number.h>, not this header.
-#ifndef HEXCONV_PARSE_HEX_NUMBER_H
-#error "include <hexconv/parse_hex_number.h>, which includes this header"
-#endif
+#include <hexconv/detail/begin.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include <hexconv/detail/count_trailing_zeros.h>
 #include <hexconv/detail/digit_table.h>
@@ -19,12 +18,11 @@
 #include <hexconv/detail/scan_form.h>
 #include <hexconv/detail/sse2_scan.h>
 
-namespace hexconv::detail {
-// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
-HEXCONV_READER_BEGIN
+HEXCONV_BEGIN_DETAIL_NAMESPACE
 
-// The form that the C functions and the C++ overloads read with: SSE2 where the target has it,
-// else the portable form. This is the one place that chooses.
+// The form that the C functions and the C++ overloads read with: SSE2 where the target has it and
+// HEXCONV_PORTABLE_SCAN does not ask for the portable form (begin.h), else the portable form. This
+// is the one place that chooses.
 #ifdef HEXCONV_SCAN_WITH_SSE2
 using DefaultScan = Sse2Scan;
 #else
@@ -170,7 +168,19 @@ HEXCONV_ALWAYS_INLINE constexpr Result ReadHexText(const Unit* text, std::size_t
   return {ValueOfWidth<Result>(bits), overflow, run, digitsStart + run};
 }
 
-HEXCONV_READER_END
-}  // namespace hexconv::detail
+// A view read into Result (HexParseResult or HexParseResult64) with the default form, or with the
+// portable form in a constant expression: what the C++ overloads read with.
+template <typename Result, typename Unit>
+HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR Result
+ReadView(std::basic_string_view<Unit> text) noexcept {
+#ifdef HEXCONV_CONSTANT_EVALUATED
+  if (HEXCONV_CONSTANT_EVALUATED()) {
+    return ReadHexText<PortableScan, Result>(text.data(), text.size());
+  }
+#endif
+  return ReadHexText<DefaultScan, Result>(text.data(), text.size());
+}
+
+HEXCONV_END_DETAIL_NAMESPACE
 
 #endif

@@ -25,18 +25,14 @@
 //   ValueOfRun(value, run)        the ValueBits of the first `run` digits of the sixteen, where
 //                                 `run` is at most sixteen
 //   ValueOfAll(value)             the ValueBits of all sixteen digits
-#ifndef HEXCONV_PARSE_HEX_NUMBER_H
-#error "include <hexconv/parse_hex_number.h>, which includes this header"
-#endif
+#include <hexconv/detail/begin.h>
 
 #include <cstddef>
 #include <cstdint>
 
 #include <hexconv/detail/digit_table.h>
 
-namespace hexconv::detail {
-// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
-HEXCONV_READER_BEGIN
+HEXCONV_BEGIN_DETAIL_NAMESPACE
 
 // The units a block holds.
 constexpr std::size_t BlockUnits = 16;
@@ -61,7 +57,6 @@ constexpr std::uint32_t BytesOfOneToThreeUnits(const Unit* units, std::size_t co
          (ByteOf(units[last]) << (8 * last));
 }
 
-HEXCONV_READER_END
-}  // namespace hexconv::detail
+HEXCONV_END_DETAIL_NAMESPACE
 
 #endif

@@ -5,9 +5,7 @@
 // (HEXCONV_SCAN_WITH_SSE2, which <hexconv/parse_hex_number.h> defines): a block is one vector of
 // sixteen bytes, tested and valued at once. Not part of the library's API: include
 // <hexconv/parse_hex_number.h>.
-#ifndef HEXCONV_PARSE_HEX_NUMBER_H
-#error "include <hexconv/parse_hex_number.h>, which includes this header"
-#endif
+#include <hexconv/detail/begin.h>
 
 #ifdef HEXCONV_SCAN_WITH_SSE2
 #include <emmintrin.h>
@@ -19,9 +17,7 @@
 #include <hexconv/detail/digit_table.h>
 #include <hexconv/detail/scan_form.h>
 
-namespace hexconv::detail {
-// NOLINTNEXTLINE(cert-dcl59-cpp): an unnamed namespace in the library's own source alone
-HEXCONV_READER_BEGIN
+HEXCONV_BEGIN_DETAIL_NAMESPACE
 
 struct Sse2Scan {
   // Sixteen bytes, the first unit in the lowest.
@@ -171,8 +167,7 @@ struct Sse2Scan {
   }
 };
 
-HEXCONV_READER_END
-}  // namespace hexconv::detail
+HEXCONV_END_DETAIL_NAMESPACE
 
 #endif
 #endif
