@@ -67,7 +67,8 @@ struct PortableScan {
   // The value without the 16 - run digits after the run, in two equal steps so that no shift
   // reaches 64.
   static constexpr ValueBits ValueOfRun(Value value, std::size_t run) noexcept {
-    return ValueOfAll((value >> (2 * (BlockUnits - run))) >> (2 * (BlockUnits - run)));
+    const std::size_t half = 2 * (BlockUnits - run);
+    return ValueOfAll((value >> half) >> half);
   }
 
   static constexpr ValueBits ValueOfAll(Value value) noexcept {
