@@ -328,8 +328,10 @@ Codes Around(std::u32string_view before, char32_t unit, std::u32string_view afte
   return text;
 }
 
-// Each unit alone, after a digit, after a zero (where it would be read as the prefix's x), after
-// the prefix, and inside a full vector of one repeated digit, where many units are tested at once.
+// Each unit alone, after a digit, after a zero (where it would be read as the prefix's x), before
+// an x (where it would be read as the prefix's zero), in a short text and in one that fills a
+// block, after the prefix, and inside a full vector of one repeated digit, where many units are
+// tested at once.
 TEST_P(EveryForm, ReadsAUnitAsADigitExactlyWhenItIsOne) {
   const Form& form = GetParam();
   int mismatches = 0;
@@ -339,6 +341,8 @@ TEST_P(EveryForm, ReadsAUnitAsADigitExactlyWhenItIsOne) {
         Codes{unit},
         Around(U"5", unit, U"1"),
         Around(U"0", unit, U"1"),
+        Around(U"", unit, U"x1"),
+        Around(U"", unit, U"x0123456789abcdef"),
         Around(U"0x", unit, U"1"),
         Around(U"5555555", unit, U"555555555555555555555555"),
     };

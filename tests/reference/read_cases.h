@@ -118,6 +118,21 @@ constexpr ReadCase ReadCases[] = {
      "89abcdef\xB0"
      "00000000ffffffff",
      WholeText, static_cast<std::int32_t>(0x89ABCDEF), false, 0x89ABCDEF, false, 8, 8},
+    // The same high bit on the prefix's units: 0xB0 before an x, and 0xF8, an x with it, after a
+    // zero; read as wide units too, they are the units 0xB0 and 0xF8. A prefix test that drops the
+    // bit skips them as the prefix. With sixteen digits after them, the text fills a whole block.
+    {"ByteB0BeforeX",
+     "\xB0"
+     "x1",
+     WholeText, 0, false, 0, false, 0, 0},
+    {"ByteB0BeforeXThenSixteenDigits",
+     "\xB0"
+     "x0123456789abcdef",
+     WholeText, 0, false, 0, false, 0, 0},
+    {"ZeroThenByteF8",
+     "0\xF8"
+     "1",
+     WholeText, 0, false, 0, false, 1, 1},
     // A vector of digits, then the stop in the next vector's first unit and a vector of digits.
     {"VectorOfDigitsThenSpaceThenAVector", "0000000000000001 00000000ffffffff", WholeText, 1, false,
      1, false, 16, 16},
