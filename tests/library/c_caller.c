@@ -88,6 +88,7 @@ int main(void) {
   };
   static const wchar_t wide64[] = L"0x8000000000000000,";
   static const char bytes64[] = "FFFFFFFFFFFFFFFF1";
+  static const char smallest64[] = "0x8000000000000000";
   static const uint_least16_t units64[] = {'7', 'f', 'f', 'f', 'f', 'f', 'f', 'f',
                                            'f', 'f', 'f', 'f', 'f', 'f', 'f', 'f'};
   static const uint_least32_t units64x32[] = {'0', 'X', '1', '2', 0x10041};
@@ -101,6 +102,9 @@ int main(void) {
       {"ParseHexNumber64Ex8(\"FFFFFFFFFFFFFFFF1\", 17)",
        ParseHexNumber64Ex8(bytes64, 17),
        {.value = -15, .overflow = true, .digits = 17, .end = 17}},
+      {"ParseHexNumber64Ex8(\"0x8000000000000000\", 18)",
+       ParseHexNumber64Ex8(smallest64, 18),
+       {.value = INT64_MIN, .overflow = false, .digits = 16, .end = 18}},
       {"ParseHexNumber64Ex16(u\"7fffffffffffffff\", 16)",
        ParseHexNumber64Ex16(units64, 16),
        {.value = INT64_MAX, .overflow = false, .digits = 16, .end = 16}},
