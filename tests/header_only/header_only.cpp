@@ -2,7 +2,8 @@
 // of the shared table
 // read at run time and, where the compiler tells constant expressions apart (as GCC, clang and
 // MSVC do in C++17 too, and every compiler in C++20), at compile time too, where the reader takes
-// its portable form: the value, the overflow, the digits and where the scan stopped. Exits 1,
+// its portable form: the value, the overflow, the digits and where the scan stopped. Texts longer
+// than the table's, whose runs fill several blocks, are read at compile time only. Exits 1,
 // naming the case and the view type, on the first case read otherwise.
 #include <hexconv/parse_hex_number.h>
 
@@ -76,6 +77,75 @@ constexpr bool ReadsEveryCase() {
   return true;
 }
 
+// Texts longer than the table's, whose runs the long run reads block after block at compile time
+// too: `lead`, then `zeros` zeros, then `rest`, and what both widths must tell of them.
+struct LongCase {
+  std::string_view lead;
+  std::size_t zeros;
+  std::string_view rest;
+  std::int32_t value;
+  bool overflow;
+  std::int64_t value64;
+  bool overflow64;
+  std::size_t digits;
+  std::size_t end;
+};
+
+constexpr LongCase LongCases[] = {
+    // A hundred zeros after the prefix, then sixteen digits: only the 32-bit value overflows.
+    {"0x", 100, "FEDCBA98DEADBEEF", static_cast<std::int32_t>(0xDEADBEEFu), true,
+     static_cast<std::int64_t>(0xFEDCBA98DEADBEEFu), false, 116, 118},
+    // A hundred zeros, then eight digits and a stop with a digit after it: neither overflows.
+    {"", 100, "deadbeef,1", static_cast<std::int32_t>(0xDEADBEEFu), false, 0xDEADBEEF, false, 108,
+     108},
+    // Runs of 40 digits that stop inside the third block, with more digits after the stop: one
+    // overflows both widths, the other, led by 24 zeros after the prefix, only the 32-bit one.
+    {"", 0, "123456789abcdef0123456789ABCDEF012345678g9abcdef", 0x12345678, true,
+     static_cast<std::int64_t>(0x9ABCDEF012345678u), true, 40, 40},
+    {"0X", 24, "123456789ABCDEF0:0123456789", static_cast<std::int32_t>(0x9ABCDEF0u), true,
+     0x123456789ABCDEF0, false, 40, 42},
+};
+
+constexpr std::size_t LongestLongText = 128;
+
+template <typename Unit>
+struct LongUnits {
+  Unit units[LongestLongText];
+  std::size_t length;
+};
+
+template <typename Unit>
+constexpr LongUnits<Unit> LongUnitsOf(const LongCase& longCase) {
+  LongUnits<Unit> text = {{}, 0};
+  for (const char unit : longCase.lead) {
+    text.units[text.length++] = static_cast<Unit>(unit);
+  }
+  for (std::size_t zero = 0; zero < longCase.zeros; ++zero) {
+    text.units[text.length++] = static_cast<Unit>('0');
+  }
+  for (const char unit : longCase.rest) {
+    text.units[text.length++] = static_cast<Unit>(unit);
+  }
+  return text;
+}
+
+template <typename Unit>
+constexpr bool ReadsEveryLongCase() {
+  for (const LongCase& longCase : LongCases) {
+    const LongUnits<Unit> text = LongUnitsOf<Unit>(longCase);
+    const std::basic_string_view<Unit> view(text.units, text.length);
+    const HexParseResult read = hexconv::ParseHex(view);
+    const HexParseResult64 read64 = hexconv::ParseHex64(view);
+    if (read.value != longCase.value || read.overflow != longCase.overflow ||
+        read.digits != longCase.digits || read.end != longCase.end ||
+        read64.value != longCase.value64 || read64.overflow != longCase.overflow64 ||
+        read64.digits != longCase.digits || read64.end != longCase.end) {
+      return false;
+    }
+  }
+  return true;
+}
+
 #if __cplusplus >= 202002L || defined(__GNUC__) || defined(__clang__) || defined(_MSC_VER)
 static_assert(hexconv::ParseHex("0xFF").value == 255);
 static_assert(hexconv::ParseHex(u"12G4").end == 2);
@@ -88,10 +158,15 @@ static_assert(ReadsEveryCase<char>());
 static_assert(ReadsEveryCase<char16_t>());
 static_assert(ReadsEveryCase<char32_t>());
 static_assert(ReadsEveryCase<wchar_t>());
+static_assert(ReadsEveryLongCase<char>());
+static_assert(ReadsEveryLongCase<char16_t>());
+static_assert(ReadsEveryLongCase<char32_t>());
+static_assert(ReadsEveryLongCase<wchar_t>());
 #endif
 #ifdef __cpp_lib_char8_t
 static_assert(hexconv::ParseHex(u8"1FFFFFFFF").overflow);
 static_assert(ReadsEveryCase<char8_t>());
+static_assert(ReadsEveryLongCase<char8_t>());
 #endif
 
 template <typename Unit>
