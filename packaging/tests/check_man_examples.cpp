@@ -1,7 +1,8 @@
-// Reads the EXAMPLES table of each function's manual page (links to another page aside) and checks
-// every row against the library: a table of `text` and what it returns against ParseHexNumber, one
-// of `text, length`, the digits, the end and the value and overflow in 32 and in 64 bits against
-// ParseHexNumberEx and ParseHexNumber64Ex.
+// Reads the EXAMPLES tables of each function's manual page (links to another page aside) and checks
+// every row against the library, telling a table by its number of columns: `text` and what it
+// returns, against ParseHexNumber; `text, length`, the digits, the end, the value and the overflow,
+// against ParseHexNumberEx; `text, length`, the value and the overflow, against ParseHexNumber64Ex,
+// which must also read the digits and stop at the end that ParseHexNumberEx does.
 // Exits 1, naming the page and the row, when a row says anything the library does not give, or a
 // page has no rows.
 //
@@ -40,7 +41,7 @@ bool IsLink(const char* page) {
   return first.rfind(".so ", 0) == 0;
 }
 
-// The rows of the table under ".SH EXAMPLES", without its format line and its heading row.
+// The rows of the tables under ".SH EXAMPLES", without their format lines and heading rows.
 std::vector<std::string> ExampleRows(const char* page) {
   std::ifstream in(page);
   std::vector<std::string> rows;
@@ -74,6 +75,10 @@ bool ReadText(const std::string& cell, std::wstring& text, std::size_t& length) 
   return true;
 }
 
+std::string TrueOrFalse(bool set) {
+  return set ? "true" : "false";
+}
+
 bool RowHolds(const std::vector<std::string>& cells) {
   std::wstring text;
   std::size_t length = 0;
@@ -84,12 +89,13 @@ bool RowHolds(const std::vector<std::string>& cells) {
     return std::to_string(ParseHexNumber(text.c_str())) == cells[1];
   }
   const HexParseResult read = ParseHexNumberEx(text.data(), length);
+  if (cells.size() == 5) {
+    return std::to_string(read.digits) == cells[1] && std::to_string(read.end) == cells[2] &&
+           std::to_string(read.value) == cells[3] && TrueOrFalse(read.overflow) == cells[4];
+  }
   const HexParseResult64 read64 = ParseHexNumber64Ex(text.data(), length);
-  return cells.size() == 7 && std::to_string(read.digits) == cells[1] &&
-         std::to_string(read.end) == cells[2] && std::to_string(read.value) == cells[3] &&
-         (read.overflow ? "true" : "false") == cells[4] &&
-         std::to_string(read64.value) == cells[5] &&
-         (read64.overflow ? "true" : "false") == cells[6] && read64.digits == read.digits &&
+  return cells.size() == 3 && std::to_string(read64.value) == cells[1] &&
+         TrueOrFalse(read64.overflow) == cells[2] && read64.digits == read.digits &&
          read64.end == read.end;
 }
 
