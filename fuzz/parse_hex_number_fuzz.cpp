@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "reference_read.h"
+#include "view_readers.h"
 
 namespace {
 
@@ -77,22 +78,9 @@ void ReadWithReference(const Unit* text, std::size_t length, HexParseResult64& r
   read = hexconv_reference::ReadHex64(text, length);
 }
 
-// The C++ overloads for Unit, called on a view of the units.
-template <typename Unit>
-HexParseResult ParseView(const Unit* text, std::size_t length) {
-  return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
-}
-
-template <typename Unit>
-HexParseResult64 ParseView64(const Unit* text, std::size_t length) {
-  return hexconv::ParseHex64(std::basic_string_view<Unit>(text, length));
-}
-
-// The reader with the scan form Scan into Result, as the public functions call it with theirs.
-template <typename Scan, typename Result, typename Unit>
-Result ParseWithScan(const Unit* text, std::size_t length) {
-  return hexconv::detail::ReadHexText<Scan, Result>(text, length);
-}
+using hexconv_readers::ParseView;
+using hexconv_readers::ParseView64;
+using hexconv_readers::ParseWithScan;
 
 // Reads the first `length` codes as Unit with Parse from a heap block of exactly that size, so
 // that AddressSanitizer reports a read past them, and aborts, as a finding, unless it gives the

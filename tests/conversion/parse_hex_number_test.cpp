@@ -29,6 +29,7 @@
 
 #include "read_cases.h"
 #include "reference_read.h"
+#include "view_readers.h"
 
 // A case of the table as GoogleTest names it in a failure: by its name. It is in the table's
 // namespace, where GoogleTest looks for it.
@@ -84,30 +85,15 @@ Read ReadTerminated(const Codes& text, std::size_t length, std::size_t alignment
   return result;
 }
 
-// The C++ overloads for Unit, called on a view of the units.
-template <typename Unit>
-HexParseResult ParseView(const Unit* text, std::size_t length) {
-  return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
-}
-
-template <typename Unit>
-HexParseResult64 ParseView64(const Unit* text, std::size_t length) {
-  return hexconv::ParseHex64(std::basic_string_view<Unit>(text, length));
-}
-
 using hexconv::detail::DefaultScan;
 using hexconv::detail::PortableScan;
+using hexconv_readers::ParseView;
+using hexconv_readers::ParseView64;
+using hexconv_readers::ParseWithScan;
 
 // Whether the public functions read with a form of their own (SSE2), which is then read directly
 // beside the portable one.
 constexpr bool HasOtherScanForm = !std::is_same_v<DefaultScan, PortableScan>;
-
-// The reader with the scan form Scan and the width of Result, as the public functions call it
-// with theirs.
-template <typename Scan, typename Result, typename Unit>
-Result ParseWithScan(const Unit* text, std::size_t length) {
-  return hexconv::detail::ReadHexText<Scan, Result>(text, length);
-}
 
 // What a form tells: the value alone (ParseHexNumber), or everything, in 32 or 64 bits.
 enum class Tells { Value, Everything32, Everything64 };
