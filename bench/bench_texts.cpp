@@ -28,31 +28,19 @@ std::int32_t WithWcstoul(const wchar_t* text) {
 }
 
 std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead) {
-  return ReadWithFromChars(text, digitsRead);
+  return ReadWithFromChars<std::uint32_t>(text, digitsRead);
 }
 
 std::int64_t WithFromChars64(std::string_view text, std::size_t& digitsRead) {
-  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text.remove_prefix(2);
-  }
-  std::uint64_t value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  digitsRead = static_cast<std::size_t>(result.ptr - text.data());
-  return static_cast<std::int64_t>(value);
+  return ReadWithFromChars<std::uint64_t>(text, digitsRead);
 }
 
 const char* NextWithFromChars(const char* text, const char* end, std::uint32_t& value) {
-  if (end - text >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text += 2;
-  }
-  return std::from_chars(text, end, value, 16).ptr;
+  return FromCharsPastPrefix(text, end, value).stop;
 }
 
 const char* NextWithFromChars64(const char* text, const char* end, std::uint64_t& value) {
-  if (end - text >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text += 2;
-  }
-  return std::from_chars(text, end, value, 16).ptr;
+  return FromCharsPastPrefix(text, end, value).stop;
 }
 
 const char* NextWithStrtoul(const char* text, const char*, std::uint32_t& value) {
@@ -208,35 +196,30 @@ RandomShortPool MakeRandomShortPool(std::size_t mostDigits) {
   return pool;
 }
 
-NumberStream MakeStream(StreamForm form) {
-  std::uint32_t random = 24680;
-  NumberStream stream;
+template <typename Value>
+NumberStreamOf<Value> MakeStream(StreamForm form) {
+  constexpr unsigned ValueBits = 8 * sizeof(Value);
+  // A 32-bit value's size is drawn in digits of four bits, a 64-bit one's in bits; each width has
+  // a seed of its own.
+  constexpr unsigned SizeStep = ValueBits == 64 ? 1 : 4;
+  constexpr unsigned Sizes = ValueBits / SizeStep;
+  std::uint32_t random = ValueBits == 64 ? 13579 : 24680;
+  NumberStreamOf<Value> stream;
   stream.values.reserve(StreamNumbers);
   for (std::size_t number = 0; number < StreamNumbers; ++number) {
-    const std::uint32_t digits = 1 + NextRandomBits(random) % 8;
-    const std::uint32_t bits = (NextRandomBits(random) << 16) | NextRandomBits(random);
-    const std::uint32_t value = bits >> (32 - 4 * digits);
+    const std::uint32_t size = 1 + NextRandomBits(random) % Sizes;
+    Value bits = 0;
+    for (unsigned part = 0; part < ValueBits / 16; ++part) {
+      bits = static_cast<Value>(bits << 16) | NextRandomBits(random);
+    }
+    const Value value = bits >> (ValueBits - SizeStep * size);
     WriteNumber(stream.text, value, form);
     stream.values.push_back(value);
   }
   return stream;
 }
 
-NumberStream64 MakeStream64(StreamForm form) {
-  std::uint32_t random = 13579;
-  NumberStream64 stream;
-  stream.values.reserve(StreamNumbers);
-  for (std::size_t number = 0; number < StreamNumbers; ++number) {
-    const std::uint32_t bitLength = 1 + NextRandomBits(random) % 64;
-    std::uint64_t bits = 0;
-    for (int part = 0; part < 4; ++part) {
-      bits = (bits << 16) | NextRandomBits(random);
-    }
-    const std::uint64_t value = bits >> (64 - bitLength);
-    WriteNumber(stream.text, value, form);
-    stream.values.push_back(value);
-  }
-  return stream;
-}
+template NumberStreamOf<std::uint32_t> MakeStream(StreamForm form);
+template NumberStreamOf<std::uint64_t> MakeStream(StreamForm form);
 
 }  // namespace hexbench

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace hexbench {
@@ -32,24 +33,37 @@ std::int32_t CopyFloor(const wchar_t* text);
 // wcstoul of the C library in use, base 16, as a signed 32-bit result.
 std::int32_t WithWcstoul(const wchar_t* text);
 
-// std::from_chars, base 16, on narrow text: the caller skips a "0x" or "0X" first, which
-// from_chars does not read, as a caller of it must. Returns the value, or 0 when it does not fit
-// 32 bits; `digitsRead` tells how many digits the scan read.
-std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead);
+// The digits that std::from_chars read: from `start`, past any prefix, to `stop`.
+struct FromCharsDigits {
+  const char* start;
+  const char* stop;
+};
 
-// The same, inline: what a C++ caller that includes <charconv> gets, compiled into its own code.
-inline std::int32_t ReadWithFromChars(std::string_view text, std::size_t& digitsRead) {
-  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text.remove_prefix(2);
+// std::from_chars, base 16, into `value` on the bytes from `text` to `end`: a "0x" or "0X" is
+// skipped first, which from_chars does not read, as a caller of it must. `value` is left as it
+// was when the digits do not fit it.
+template <typename Value>
+FromCharsDigits FromCharsPastPrefix(const char* text, const char* end, Value& value) {
+  if (end - text >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text += 2;
   }
-  std::uint32_t value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  digitsRead = static_cast<std::size_t>(result.ptr - text.data());
-  return static_cast<std::int32_t>(value);
+  return {text, std::from_chars(text, end, value, 16).ptr};
 }
 
-// from_chars into a 64-bit integer, out of line: the yardstick of the 64-bit family. Returns the
-// value, or 0 when it does not fit 64 bits.
+// from_chars on narrow text into the unsigned Value, inline: what a C++ caller that includes
+// <charconv> gets, compiled into its own code. Returns the value as two's complement, or 0 when
+// it does not fit Value; `digitsRead` tells how many digits the scan read.
+template <typename Value>
+std::make_signed_t<Value> ReadWithFromChars(std::string_view text, std::size_t& digitsRead) {
+  Value value = 0;
+  const FromCharsDigits digits = FromCharsPastPrefix(text.data(), text.data() + text.size(), value);
+  digitsRead = static_cast<std::size_t>(digits.stop - digits.start);
+  return static_cast<std::make_signed_t<Value>>(value);
+}
+
+// The same, out of line, as the library's C functions are called: into 32 bits, and into 64, the
+// yardstick of the 64-bit family.
+std::int32_t WithFromChars(std::string_view text, std::size_t& digitsRead);
 std::int64_t WithFromChars64(std::string_view text, std::size_t& digitsRead);
 
 // The short mix as wide units, as bytes (what ParseHexNumberEx8 and from_chars read), as UTF-16
@@ -116,13 +130,11 @@ struct NumberStreamOf {
   std::string text;           // the numbers as bytes, each followed by '\n'
 };
 
-using NumberStream = NumberStreamOf<std::uint32_t>;
-using NumberStream64 = NumberStreamOf<std::uint64_t>;
-
 inline constexpr std::size_t StreamNumbers = std::size_t{1} << 20;
 
-NumberStream MakeStream(StreamForm form);
-NumberStream64 MakeStream64(StreamForm form);
+// The stream of std::uint32_t or std::uint64_t values in `form`.
+template <typename Value>
+NumberStreamOf<Value> MakeStream(StreamForm form);
 
 // The yardsticks of the stream, each reading the one number at `text`, where the rest of the
 // stream runs to `end`: they set `value` and return the first byte they did not read.

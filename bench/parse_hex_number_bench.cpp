@@ -22,7 +22,6 @@
 
 namespace {
 
-using hexbench::NumberStream;
 using hexbench::RandomShortPool;
 using hexbench::ShortMix;
 using hexbench::ShortMixSize;
@@ -316,23 +315,13 @@ void TimeStream(benchmark::State& state, ReadAll readStream,
   state.SetItemsProcessed(passes * static_cast<std::int64_t>(stream.values.size()));
 }
 
-// The stream of 32-bit or 64-bit numbers, in the form asked for.
-template <typename Value>
-hexbench::NumberStreamOf<Value> MakeStreamOf(StreamForm form) {
-  if constexpr (sizeof(Value) == 8) {
-    return hexbench::MakeStream64(form);
-  } else {
-    return hexbench::MakeStream(form);
-  }
-}
-
 // ParseHexNumberEx, ParseHexNumber64Ex or one of their families on the stream of its width held in
 // its unit type.
 template <typename Text, auto Parse, StreamForm Form>
 void Stream_Counted(benchmark::State& state) {
   using Unit = typename Text::value_type;
   using Value = std::conditional_t<Reads64<Parse, Unit>, std::uint64_t, std::uint32_t>;
-  const hexbench::NumberStreamOf<Value> stream = MakeStreamOf<Value>(Form);
+  const hexbench::NumberStreamOf<Value> stream = hexbench::MakeStream<Value>(Form);
   const Text text(stream.text.begin(), stream.text.end());
   const auto readStream = [&text](auto take) {
     ReadStream<Value, Unit, Parse>(text.data(), text.size(), take);
@@ -343,7 +332,7 @@ void Stream_Counted(benchmark::State& state) {
 // A yardstick on the stream's bytes, which ParseHexNumberEx8 and ParseHexNumber64Ex8 read.
 template <typename Value, const char* (*Next)(const char*, const char*, Value&), StreamForm Form>
 void Stream_Yardstick(benchmark::State& state) {
-  const hexbench::NumberStreamOf<Value> stream = MakeStreamOf<Value>(Form);
+  const hexbench::NumberStreamOf<Value> stream = hexbench::MakeStream<Value>(Form);
   const auto readStream = [&stream](auto take) { ReadStreamWith<Value, Next>(stream.text, take); };
   TimeStream(state, readStream, stream, stream.text.size());
 }
@@ -389,7 +378,7 @@ BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::WithWcstoul, true)
 BENCHMARK_TEMPLATE(ShortMix_FromChars, hexbench::WithFromChars)
     ->Name("ShortMix_FromChars")
     ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_FromChars, hexbench::ReadWithFromChars)
+BENCHMARK_TEMPLATE(ShortMix_FromChars, hexbench::ReadWithFromChars<std::uint32_t>)
     ->Name("ShortMix_FromCharsInline")
     ->UseRealTime();
 BENCHMARK_TEMPLATE(LongText_Wide, ParseHexNumber, true)
