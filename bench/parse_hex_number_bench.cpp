@@ -8,17 +8,24 @@
 // ParseHexNumber64Ex and its kin and hexconv::ParseHex64, is measured on long texts, on random
 // short texts of up to sixteen digits and on a stream of 64-bit numbers, beside from_chars into
 // std::uint64_t and strtoull.
+//
+// Every series is one row of the table below, which registers it and is written into the report's
+// context ("hexconv_series"), with its group, its label and the yardsticks it is compared with,
+// for summarize.py to read.
 #include <hexconv/parse_hex_number.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "bench_texts.h"
+#include "view_readers.h"
 
 namespace {
 
@@ -27,18 +34,9 @@ using hexbench::ShortMix;
 using hexbench::ShortMixSize;
 using hexbench::StreamForm;
 using hexbench::TextPool;
-
-// hexconv::ParseHex and ParseHex64 on a view of the units, as a C++ caller calls them: inline, in
-// the caller's loop.
-template <typename Unit>
-HexParseResult ParseView(const Unit* text, std::size_t length) {
-  return hexconv::ParseHex(std::basic_string_view<Unit>(text, length));
-}
-
-template <typename Unit>
-HexParseResult64 ParseView64(const Unit* text, std::size_t length) {
-  return hexconv::ParseHex64(std::basic_string_view<Unit>(text, length));
-}
+// The C++ overloads, read inline in the caller's loop as a C++ caller gets them.
+using hexconv_readers::ParseView;
+using hexconv_readers::ParseView64;
 
 // Whether a reader gives the 64-bit result.
 template <auto Parse, typename Unit>
@@ -337,205 +335,366 @@ void Stream_Yardstick(benchmark::State& state) {
   TimeStream(state, readStream, stream, stream.text.size());
 }
 
-void LongTextLengths(benchmark::internal::Benchmark* benchmark) {
-  for (const std::int64_t digits : {1, 8, 64, 512, 4096, 65536}) {
-    benchmark->Arg(digits);
+// The digit counts of the long texts.
+constexpr std::int64_t LongTextLengths[] = {1, 8, 64, 512, 4096, 65536};
+
+// How a group's series count what they read, and so how the summary shows their figures.
+enum class Measure {
+  PerText,   // texts read (items per second): ns per text
+  PerDigit,  // digits read (the per_digit counter), at each of LongTextLengths: ns per digit
+  Stream,    // a whole stream read (bytes and items, its numbers, per second)
+};
+
+// Series that read the same texts, which the summary shows in one table, each series beside the
+// yardsticks it is compared with.
+struct Group {
+  const char* name;  // the start of its series' names
+  Measure measure;
+  const char* texts;  // what its series read: the heading of its table, the title of its plot
+  const char* form;   // for a stream, the form of its text; "" for other groups
+};
+
+constexpr Group ShortMixTexts = {"ShortMix", Measure::PerText,
+                                 "Short mix (the four samples, 7FFFFFFF, 0xDEADBEEF, 12G4, 0, "
+                                 "the same eight every pass)",
+                                 ""};
+constexpr Group LongTexts = {"LongText", Measure::PerDigit,
+                             "Long texts (0x and random digits in both cases)", ""};
+constexpr Group RandomShortTexts = {
+    "RandomShort", Measure::PerText,
+    "Random short texts (1 to 8 digits, a quarter with 0x, in random order)", ""};
+constexpr const char* StreamTexts = "A stream of 2^20 numbers of 1 to 8 digits, one a line";
+constexpr const char* PlainForm = "plain: lower case, no prefix";
+constexpr const char* PrefixedForm = "prefixed: 0x and upper case";
+constexpr Group PlainStream = {"Stream_Plain", Measure::Stream, StreamTexts, PlainForm};
+constexpr Group PrefixedStream = {"Stream_Prefixed", Measure::Stream, StreamTexts, PrefixedForm};
+constexpr Group LongTexts64 = {"LongText64", Measure::PerDigit,
+                               "64-bit family, long texts (0x and random digits in both cases)",
+                               ""};
+constexpr Group RandomShortTexts64 = {
+    "RandomShort64", Measure::PerText,
+    "64-bit family, random short texts (1 to 16 digits, a quarter with 0x, in random order)", ""};
+constexpr const char* StreamTexts64 =
+    "64-bit family, a stream of 2^20 numbers of 1 to 64 bits (1 to 16 digits), one a line";
+constexpr Group PlainStream64 = {"Stream64_Plain", Measure::Stream, StreamTexts64, PlainForm};
+constexpr Group PrefixedStream64 = {"Stream64_Prefixed", Measure::Stream, StreamTexts64,
+                                    PrefixedForm};
+
+// The groups, in the order the summary shows them.
+constexpr const Group* Groups[] = {
+    &ShortMixTexts, &LongTexts,          &RandomShortTexts, &PlainStream,      &PrefixedStream,
+    &LongTexts64,   &RandomShortTexts64, &PlainStream64,    &PrefixedStream64,
+};
+
+// One series: a reader timed on its group's texts. Its name is the group's, "_" and the reader's.
+struct Series {
+  const Group* group;
+  const char* reader;      // the rest of its name
+  const char* label;       // what the summary and the plot call it
+  const char* yardsticks;  // the readers of its group it is compared with, a space between two
+  void (*run)(benchmark::State&);
+};
+
+// Every series of the benchmark, a row each: a new series is one row here, and its registration,
+// its entry in the report's context and so its figures in the summary and the plot follow from
+// it. Rates are taken over wall-clock time: a single thread's real time is its cost, and Windows'
+// CPU clock ticks too coarsely for runs this short.
+constexpr Series Table[] = {
+    {&ShortMixTexts, "ParseHexNumber", "ParseHexNumber", "CopyFloor Wcstoul FromChars",
+     ShortMix_Wide<ParseHexNumber, true>},
+    {&ShortMixTexts, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
+     ShortMix_Counted<std::wstring, hexbench::ShortMixWide, ParseHexNumberEx>},
+    {&ShortMixTexts, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
+     ShortMix_Counted<std::string, hexbench::ShortMixNarrow, ParseHexNumberEx8>},
+    {&ShortMixTexts, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
+     ShortMix_Counted<std::u16string, hexbench::ShortMixUtf16, ParseHexNumberEx16>},
+    {&ShortMixTexts, "ParseHexNumberEx32", "ParseHexNumberEx32 (UTF-32)", "FromChars",
+     ShortMix_Counted<std::u32string, hexbench::ShortMixUtf32, ParseHexNumberEx32>},
+    {&ShortMixTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)",
+     "FromChars FromCharsInline",
+     ShortMix_Counted<std::string, hexbench::ShortMixNarrow, ParseView<char>>},
+    {&ShortMixTexts, "ParseHex_u16string_view", "hexconv::ParseHex(std::u16string_view)",
+     "FromChars FromCharsInline",
+     ShortMix_Counted<std::u16string, hexbench::ShortMixUtf16, ParseView<char16_t>>},
+    {&ShortMixTexts, "CopyFloor", "copy floor", "", ShortMix_Wide<hexbench::CopyFloor, false>},
+    {&ShortMixTexts, "Wcstoul", "wcstoul", "", ShortMix_Wide<hexbench::WithWcstoul, true>},
+    {&ShortMixTexts, "FromChars", "from_chars (narrow)", "",
+     ShortMix_FromChars<hexbench::WithFromChars>},
+    {&ShortMixTexts, "FromCharsInline", "from_chars inline (narrow)", "",
+     ShortMix_FromChars<hexbench::ReadWithFromChars<std::uint32_t>>},
+
+    {&LongTexts, "ParseHexNumber", "ParseHexNumber", "FromChars",
+     LongText_Wide<ParseHexNumber, true>},
+    {&LongTexts, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
+     LongText_Counted<std::wstring, &TextPool::wide, ParseHexNumberEx>},
+    {&LongTexts, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
+     LongText_Counted<std::string, &TextPool::narrow, ParseHexNumberEx8>},
+    {&LongTexts, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
+     LongText_Counted<std::u16string, &TextPool::utf16, ParseHexNumberEx16>},
+    {&LongTexts, "ParseHexNumberEx32", "ParseHexNumberEx32 (UTF-32)", "FromChars",
+     LongText_Counted<std::u32string, &TextPool::utf32, ParseHexNumberEx32>},
+    {&LongTexts, "CopyFloor", "copy floor", "", LongText_Wide<hexbench::CopyFloor, false>},
+    // wcstoul saturates beyond eight digits, so only its time is taken, not its value.
+    {&LongTexts, "Wcstoul", "wcstoul", "", LongText_Wide<hexbench::WithWcstoul, false>},
+    {&LongTexts, "FromChars", "from_chars (narrow)", "",
+     LongText_FromChars<std::int32_t, hexbench::WithFromChars>},
+
+    {&RandomShortTexts, "ParseHexNumber", "ParseHexNumber", "", RandomShort_ParseHexNumber},
+    {&RandomShortTexts, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
+     RandomShort_Counted<std::wstring, &RandomShortPool::wide, ParseHexNumberEx>},
+    {&RandomShortTexts, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
+     RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseHexNumberEx8>},
+    {&RandomShortTexts, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
+     RandomShort_Counted<std::u16string, &RandomShortPool::utf16, ParseHexNumberEx16>},
+    {&RandomShortTexts, "ParseHexNumberEx32", "ParseHexNumberEx32 (UTF-32)", "FromChars",
+     RandomShort_Counted<std::u32string, &RandomShortPool::utf32, ParseHexNumberEx32>},
+    {&RandomShortTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
+     RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseView<char>>},
+    {&RandomShortTexts, "ParseHex_u16string_view", "hexconv::ParseHex(std::u16string_view)",
+     "FromChars",
+     RandomShort_Counted<std::u16string, &RandomShortPool::utf16, ParseView<char16_t>>},
+    {&RandomShortTexts, "FromChars", "from_chars (narrow)", "",
+     RandomShort_FromChars<std::int32_t, hexbench::WithFromChars>},
+
+    {&PlainStream, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
+     Stream_Counted<std::string, ParseHexNumberEx8, StreamForm::Plain>},
+    {&PlainStream, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
+     Stream_Counted<std::u16string, ParseHexNumberEx16, StreamForm::Plain>},
+    {&PlainStream, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
+     Stream_Counted<std::wstring, ParseHexNumberEx, StreamForm::Plain>},
+    {&PlainStream, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
+     Stream_Counted<std::string, ParseView<char>, StreamForm::Plain>},
+    {&PlainStream, "ParseHex_u16string_view", "hexconv::ParseHex(std::u16string_view)", "FromChars",
+     Stream_Counted<std::u16string, ParseView<char16_t>, StreamForm::Plain>},
+    {&PlainStream, "FromChars", "from_chars (narrow)", "",
+     Stream_Yardstick<std::uint32_t, hexbench::NextWithFromChars, StreamForm::Plain>},
+    {&PlainStream, "Strtoul", "strtoul (narrow)", "FromChars",
+     Stream_Yardstick<std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Plain>},
+
+    {&PrefixedStream, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
+     Stream_Counted<std::string, ParseHexNumberEx8, StreamForm::Prefixed>},
+    {&PrefixedStream, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
+     Stream_Counted<std::u16string, ParseHexNumberEx16, StreamForm::Prefixed>},
+    {&PrefixedStream, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
+     Stream_Counted<std::wstring, ParseHexNumberEx, StreamForm::Prefixed>},
+    {&PrefixedStream, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
+     Stream_Counted<std::string, ParseView<char>, StreamForm::Prefixed>},
+    {&PrefixedStream, "ParseHex_u16string_view", "hexconv::ParseHex(std::u16string_view)",
+     "FromChars", Stream_Counted<std::u16string, ParseView<char16_t>, StreamForm::Prefixed>},
+    {&PrefixedStream, "FromChars", "from_chars (narrow)", "",
+     Stream_Yardstick<std::uint32_t, hexbench::NextWithFromChars, StreamForm::Prefixed>},
+    {&PrefixedStream, "Strtoul", "strtoul (narrow)", "FromChars",
+     Stream_Yardstick<std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Prefixed>},
+
+    {&LongTexts64, "ParseHexNumber64Ex", "ParseHexNumber64Ex (wchar_t)", "FromChars",
+     LongText_Counted<std::wstring, &TextPool::wide, ParseHexNumber64Ex>},
+    {&LongTexts64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
+     LongText_Counted<std::string, &TextPool::narrow, ParseHexNumber64Ex8>},
+    {&LongTexts64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
+     LongText_Counted<std::u16string, &TextPool::utf16, ParseHexNumber64Ex16>},
+    {&LongTexts64, "ParseHexNumber64Ex32", "ParseHexNumber64Ex32 (UTF-32)", "FromChars",
+     LongText_Counted<std::u32string, &TextPool::utf32, ParseHexNumber64Ex32>},
+    {&LongTexts64, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars",
+     LongText_Counted<std::string, &TextPool::narrow, ParseView64<char>>},
+    {&LongTexts64, "FromChars", "from_chars into uint64_t (narrow)", "",
+     LongText_FromChars<std::int64_t, hexbench::WithFromChars64>},
+
+    {&RandomShortTexts64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
+     RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseHexNumber64Ex8>},
+    {&RandomShortTexts64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
+     RandomShort_Counted<std::u16string, &RandomShortPool::utf16, ParseHexNumber64Ex16>},
+    {&RandomShortTexts64, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
+     "FromChars", RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseView64<char>>},
+    {&RandomShortTexts64, "FromChars", "from_chars into uint64_t (narrow)", "",
+     RandomShort_FromChars<std::int64_t, hexbench::WithFromChars64>},
+
+    {&PlainStream64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
+     Stream_Counted<std::string, ParseHexNumber64Ex8, StreamForm::Plain>},
+    {&PlainStream64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
+     Stream_Counted<std::u16string, ParseHexNumber64Ex16, StreamForm::Plain>},
+    {&PlainStream64, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars",
+     Stream_Counted<std::string, ParseView64<char>, StreamForm::Plain>},
+    {&PlainStream64, "FromChars", "from_chars into uint64_t (narrow)", "",
+     Stream_Yardstick<std::uint64_t, hexbench::NextWithFromChars64, StreamForm::Plain>},
+    {&PlainStream64, "Strtoull", "strtoull (narrow)", "FromChars",
+     Stream_Yardstick<std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Plain>},
+
+    {&PrefixedStream64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
+     Stream_Counted<std::string, ParseHexNumber64Ex8, StreamForm::Prefixed>},
+    {&PrefixedStream64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
+     Stream_Counted<std::u16string, ParseHexNumber64Ex16, StreamForm::Prefixed>},
+    {&PrefixedStream64, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
+     "FromChars", Stream_Counted<std::string, ParseView64<char>, StreamForm::Prefixed>},
+    {&PrefixedStream64, "FromChars", "from_chars into uint64_t (narrow)", "",
+     Stream_Yardstick<std::uint64_t, hexbench::NextWithFromChars64, StreamForm::Prefixed>},
+    {&PrefixedStream64, "Strtoull", "strtoull (narrow)", "FromChars",
+     Stream_Yardstick<std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Prefixed>},
+};
+
+// A series' list of yardsticks, taken one at a time: the first, and the list after it.
+constexpr std::string_view FirstYardstick(std::string_view list) {
+  return list.substr(0, list.find(' '));
+}
+
+constexpr std::string_view OtherYardsticks(std::string_view list) {
+  const std::size_t space = list.find(' ');
+  return space == std::string_view::npos ? std::string_view() : list.substr(space + 1);
+}
+
+// The table's rows are tied together at compile time: each yardstick is a reader of its series'
+// group, each group is among Groups, and within a group no two series share a reader or a label
+// (the plot matches a stream's readers across its forms by their labels).
+constexpr bool HasReader(const Group* group, std::string_view reader) {
+  for (const Series& series : Table) {
+    if (series.group == group && reader == series.reader) {
+      return true;
+    }
   }
-  benchmark->UseRealTime();
+  return false;
+}
+
+constexpr bool EveryYardstickIsInItsGroup() {
+  for (const Series& series : Table) {
+    for (std::string_view rest = series.yardsticks; !rest.empty(); rest = OtherYardsticks(rest)) {
+      if (!HasReader(series.group, FirstYardstick(rest))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+constexpr bool EveryGroupIsListed() {
+  for (const Series& series : Table) {
+    bool listed = false;
+    for (const Group* group : Groups) {
+      listed = listed || group == series.group;
+    }
+    if (!listed) {
+      return false;
+    }
+  }
+  return true;
+}
+
+constexpr bool NoTwoSeriesOfAGroupAlike() {
+  for (std::size_t first = 0; first < std::size(Table); ++first) {
+    for (std::size_t second = first + 1; second < std::size(Table); ++second) {
+      const Series& one = Table[first];
+      const Series& other = Table[second];
+      if (one.group == other.group && (std::string_view(one.reader) == other.reader ||
+                                       std::string_view(one.label) == other.label)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+static_assert(EveryYardstickIsInItsGroup(), "a yardstick is no reader of its series' group");
+static_assert(EveryGroupIsListed(), "a series' group is missing from Groups");
+static_assert(NoTwoSeriesOfAGroupAlike(), "two series of a group share a reader or a label");
+
+// The name of the series of `group` that times `reader`.
+std::string SeriesName(const Group& group, std::string_view reader) {
+  return std::string(group.name) + "_" + std::string(reader);
+}
+
+// `text` as a JSON string.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char unit : text) {
+    if (unit == '"' || unit == '\\') {
+      quoted += '\\';
+    }
+    quoted += unit;
+  }
+  return quoted + '"';
+}
+
+// `items`, each a JSON value, as a JSON array, `separator` between two.
+std::string JsonArray(const std::vector<std::string>& items, const char* separator) {
+  std::string array = "[";
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    array += (index == 0 ? "" : separator) + items[index];
+  }
+  return array + "]";
+}
+
+const char* MeasureName(Measure measure) {
+  switch (measure) {
+    case Measure::PerText:
+      return "per_text";
+    case Measure::PerDigit:
+      return "per_digit";
+    case Measure::Stream:
+      return "stream";
+  }
+  return "";
+}
+
+std::string GroupEntry(const Group& group) {
+  std::string entry = "{\"name\": " + Quoted(group.name) +
+                      ", \"measure\": " + Quoted(MeasureName(group.measure)) +
+                      ", \"texts\": " + Quoted(group.texts) + ", \"form\": " + Quoted(group.form);
+  if (group.measure == Measure::PerDigit) {
+    std::vector<std::string> lengths;
+    for (const std::int64_t digits : LongTextLengths) {
+      lengths.push_back(std::to_string(digits));
+    }
+    entry += ", \"lengths\": " + JsonArray(lengths, ", ");
+  }
+  return entry + "}";
+}
+
+std::string SeriesEntry(const Series& series) {
+  std::vector<std::string> yardsticks;
+  for (std::string_view rest = series.yardsticks; !rest.empty(); rest = OtherYardsticks(rest)) {
+    yardsticks.push_back(Quoted(SeriesName(*series.group, FirstYardstick(rest))));
+  }
+  return "{\"name\": " + Quoted(SeriesName(*series.group, series.reader)) +
+         ", \"group\": " + Quoted(series.group->name) + ", \"label\": " + Quoted(series.label) +
+         ", \"yardsticks\": " + JsonArray(yardsticks, ", ") + "}";
+}
+
+// The groups and the series as JSON, one a line, for the report's context: summarize.py reads
+// from it which series there are, how to show them and what to compare them with.
+std::string TableAsJson() {
+  std::vector<std::string> groups;
+  for (const Group* group : Groups) {
+    groups.push_back(GroupEntry(*group));
+  }
+  std::vector<std::string> series;
+  for (const Series& row : Table) {
+    series.push_back(SeriesEntry(row));
+  }
+  return "{\"groups\": " + JsonArray(groups, ",\n") + ",\n\"series\": " + JsonArray(series, ",\n") +
+         "}";
+}
+
+void RegisterTable() {
+  for (const Series& series : Table) {
+    benchmark::internal::Benchmark* benchmark =
+        benchmark::RegisterBenchmark(SeriesName(*series.group, series.reader).c_str(), series.run);
+    benchmark->UseRealTime();
+    if (series.group->measure == Measure::PerDigit) {
+      for (const std::int64_t digits : LongTextLengths) {
+        benchmark->Arg(digits);
+      }
+    }
+  }
+  benchmark::AddCustomContext("hexconv_series", TableAsJson());
 }
 
 }  // namespace
 
-// Rates are taken over wall-clock time: a single thread's real time is its cost, and Windows' CPU
-// clock ticks too coarsely for runs this short.
-BENCHMARK_TEMPLATE(ShortMix_Wide, ParseHexNumber, true)
-    ->Name("ShortMix_ParseHexNumber")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Counted, std::wstring, hexbench::ShortMixWide, ParseHexNumberEx)
-    ->Name("ShortMix_ParseHexNumberEx")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Counted, std::string, hexbench::ShortMixNarrow, ParseHexNumberEx8)
-    ->Name("ShortMix_ParseHexNumberEx8")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Counted, std::u16string, hexbench::ShortMixUtf16, ParseHexNumberEx16)
-    ->Name("ShortMix_ParseHexNumberEx16")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Counted, std::u32string, hexbench::ShortMixUtf32, ParseHexNumberEx32)
-    ->Name("ShortMix_ParseHexNumberEx32")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Counted, std::string, hexbench::ShortMixNarrow, ParseView<char>)
-    ->Name("ShortMix_ParseHex_string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Counted, std::u16string, hexbench::ShortMixUtf16, ParseView<char16_t>)
-    ->Name("ShortMix_ParseHex_u16string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::CopyFloor, false)
-    ->Name("ShortMix_CopyFloor")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_Wide, hexbench::WithWcstoul, true)
-    ->Name("ShortMix_Wcstoul")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_FromChars, hexbench::WithFromChars)
-    ->Name("ShortMix_FromChars")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(ShortMix_FromChars, hexbench::ReadWithFromChars<std::uint32_t>)
-    ->Name("ShortMix_FromCharsInline")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(LongText_Wide, ParseHexNumber, true)
-    ->Name("LongText_ParseHexNumber")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::wstring, &TextPool::wide, ParseHexNumberEx)
-    ->Name("LongText_ParseHexNumberEx")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::string, &TextPool::narrow, ParseHexNumberEx8)
-    ->Name("LongText_ParseHexNumberEx8")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::u16string, &TextPool::utf16, ParseHexNumberEx16)
-    ->Name("LongText_ParseHexNumberEx16")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::u32string, &TextPool::utf32, ParseHexNumberEx32)
-    ->Name("LongText_ParseHexNumberEx32")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Wide, hexbench::CopyFloor, false)
-    ->Name("LongText_CopyFloor")
-    ->Apply(LongTextLengths);
-// wcstoul saturates beyond eight digits, so only its time is taken, not its value.
-BENCHMARK_TEMPLATE(LongText_Wide, hexbench::WithWcstoul, false)
-    ->Name("LongText_Wcstoul")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_FromChars, std::int32_t, hexbench::WithFromChars)
-    ->Name("LongText_FromChars")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::wstring, &TextPool::wide, ParseHexNumber64Ex)
-    ->Name("LongText_ParseHexNumber64Ex")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::string, &TextPool::narrow, ParseHexNumber64Ex8)
-    ->Name("LongText_ParseHexNumber64Ex8")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::u16string, &TextPool::utf16, ParseHexNumber64Ex16)
-    ->Name("LongText_ParseHexNumber64Ex16")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::u32string, &TextPool::utf32, ParseHexNumber64Ex32)
-    ->Name("LongText_ParseHexNumber64Ex32")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_Counted, std::string, &TextPool::narrow, ParseView64<char>)
-    ->Name("LongText_ParseHex64_string_view")
-    ->Apply(LongTextLengths);
-BENCHMARK_TEMPLATE(LongText_FromChars, std::int64_t, hexbench::WithFromChars64)
-    ->Name("LongText_FromChars64")
-    ->Apply(LongTextLengths);
-BENCHMARK(RandomShort_ParseHexNumber)->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::wstring, &RandomShortPool::wide, ParseHexNumberEx)
-    ->Name("RandomShort_ParseHexNumberEx")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseHexNumberEx8)
-    ->Name("RandomShort_ParseHexNumberEx8")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16, ParseHexNumberEx16)
-    ->Name("RandomShort_ParseHexNumberEx16")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::u32string, &RandomShortPool::utf32, ParseHexNumberEx32)
-    ->Name("RandomShort_ParseHexNumberEx32")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseView<char>)
-    ->Name("RandomShort_ParseHex_string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16,
-                   ParseView<char16_t>)
-    ->Name("RandomShort_ParseHex_u16string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_FromChars, std::int32_t, hexbench::WithFromChars)
-    ->Name("RandomShort_FromChars")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseHexNumber64Ex8)
-    ->Name("RandomShort64_ParseHexNumber64Ex8")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::u16string, &RandomShortPool::utf16,
-                   ParseHexNumber64Ex16)
-    ->Name("RandomShort64_ParseHexNumber64Ex16")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_Counted, std::string, &RandomShortPool::narrow, ParseView64<char>)
-    ->Name("RandomShort64_ParseHex64_string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(RandomShort_FromChars, std::int64_t, hexbench::WithFromChars64)
-    ->Name("RandomShort64_FromChars")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumberEx8, StreamForm::Plain)
-    ->Name("Stream_Plain_ParseHexNumberEx8")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumberEx16, StreamForm::Plain)
-    ->Name("Stream_Plain_ParseHexNumberEx16")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::wstring, ParseHexNumberEx, StreamForm::Plain)
-    ->Name("Stream_Plain_ParseHexNumberEx")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView<char>, StreamForm::Plain)
-    ->Name("Stream_Plain_ParseHex_string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseView<char16_t>, StreamForm::Plain)
-    ->Name("Stream_Plain_ParseHex_u16string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithFromChars, StreamForm::Plain)
-    ->Name("Stream_Plain_FromChars")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Plain)
-    ->Name("Stream_Plain_Strtoul")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumberEx8, StreamForm::Prefixed)
-    ->Name("Stream_Prefixed_ParseHexNumberEx8")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumberEx16, StreamForm::Prefixed)
-    ->Name("Stream_Prefixed_ParseHexNumberEx16")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::wstring, ParseHexNumberEx, StreamForm::Prefixed)
-    ->Name("Stream_Prefixed_ParseHexNumberEx")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView<char>, StreamForm::Prefixed)
-    ->Name("Stream_Prefixed_ParseHex_string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseView<char16_t>, StreamForm::Prefixed)
-    ->Name("Stream_Prefixed_ParseHex_u16string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithFromChars,
-                   StreamForm::Prefixed)
-    ->Name("Stream_Prefixed_FromChars")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Prefixed)
-    ->Name("Stream_Prefixed_Strtoul")
-    ->UseRealTime();
-
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumber64Ex8, StreamForm::Plain)
-    ->Name("Stream64_Plain_ParseHexNumber64Ex8")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumber64Ex16, StreamForm::Plain)
-    ->Name("Stream64_Plain_ParseHexNumber64Ex16")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView64<char>, StreamForm::Plain)
-    ->Name("Stream64_Plain_ParseHex64_string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithFromChars64,
-                   StreamForm::Plain)
-    ->Name("Stream64_Plain_FromChars")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Plain)
-    ->Name("Stream64_Plain_Strtoull")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseHexNumber64Ex8, StreamForm::Prefixed)
-    ->Name("Stream64_Prefixed_ParseHexNumber64Ex8")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::u16string, ParseHexNumber64Ex16, StreamForm::Prefixed)
-    ->Name("Stream64_Prefixed_ParseHexNumber64Ex16")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Counted, std::string, ParseView64<char>, StreamForm::Prefixed)
-    ->Name("Stream64_Prefixed_ParseHex64_string_view")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithFromChars64,
-                   StreamForm::Prefixed)
-    ->Name("Stream64_Prefixed_FromChars")
-    ->UseRealTime();
-BENCHMARK_TEMPLATE(Stream_Yardstick, std::uint64_t, hexbench::NextWithStrtoull,
-                   StreamForm::Prefixed)
-    ->Name("Stream64_Prefixed_Strtoull")
-    ->UseRealTime();
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  RegisterTable();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
