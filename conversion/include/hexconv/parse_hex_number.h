@@ -99,7 +99,10 @@ typedef struct HexParseResult {
 // Requires: `text` points to `length` readable units; it may be null when `length` is 0. `length`
 //   is the units that may be read, never an upper bound such as SIZE_MAX: the scan may read any
 //   unit within it ahead of the unit where it stops (to read sixteen at once). A text ended by a
-//   zero unit is ParseHexNumber's, or gives its length with wcslen.
+//   zero unit is ParseHexNumber's, or gives its length with wcslen. `text` is aligned for its unit
+//   type, as every pointer to one is in C and C++: a misaligned pointer is the caller's undefined
+//   behaviour, although on x86 the reader, whose loads take any address, gives the same answers
+//   for one.
 //
 // A whole text is one valid number when `digits > 0 && end == length && !overflow`. From C++:
 //   std::wstring_view text = L"0x1f";
