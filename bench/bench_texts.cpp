@@ -222,4 +222,204 @@ NumberStreamOf<Value> MakeStream(StreamForm form) {
 template NumberStreamOf<std::uint32_t> MakeStream(StreamForm form);
 template NumberStreamOf<std::uint64_t> MakeStream(StreamForm form);
 
+namespace {
+
+// The tool output as it is written, and the fields in it.
+struct ToolWriter {
+  ToolOutput output;
+  std::uint32_t random = 97531;
+
+  std::uint32_t Draw(std::uint32_t choices) {
+    return NextRandomBits(random) % choices;
+  }
+
+  void Append(std::string_view text) {
+    output.text += text;
+  }
+
+  // `text` right-aligned in `columns`, by spaces before it, as the tools align their columns.
+  void AppendRightAligned(std::string_view text, std::size_t columns) {
+    output.text.append(text.size() < columns ? columns - text.size() : 0, ' ');
+    output.text += text;
+  }
+
+  // `value` in lower-case hex, zero-padded to `width` digits (or as few as it needs), after "0x"
+  // where `prefixed`, recorded as a field of `kind`.
+  void AppendField(FieldKind kind, std::uint64_t value, std::size_t width = 0,
+                   bool prefixed = false) {
+    output.fields.push_back({output.text.size(), kind, value});
+    if (prefixed) {
+      output.text += "0x";
+    }
+    const std::string digits = HexDigitsOf(value);
+    output.text.append(width > digits.size() ? width - digits.size() : 0, '0');
+    output.text += digits;
+  }
+
+  // The same, right-aligned in `columns`, as objdump writes its addresses.
+  void AppendRightAlignedField(FieldKind kind, std::uint64_t value, std::size_t columns) {
+    const std::size_t digits = HexDigitsOf(value).size();
+    output.text.append(columns > digits ? columns - digits : 0, ' ');
+    AppendField(kind, value);
+  }
+
+  static std::string HexDigitsOf(std::uint64_t value) {
+    char digits[16];
+    return {digits, std::to_chars(digits, digits + sizeof digits, value, 16).ptr};
+  }
+};
+
+// The made-up library: each function's name, address and size.
+struct ToolSymbol {
+  std::string name;
+  std::uint64_t address;
+  std::uint32_t size;
+};
+
+std::vector<ToolSymbol> MakeToolSymbols(ToolWriter& writer) {
+  constexpr std::string_view Syllables[] = {"mem",     "str",  "cpy", "xdr",  "get", "set", "buf",
+                                            "alloc",   "free", "io",  "_",    "64",  "chk", "cmp",
+                                            "pthread", "sig",  "at",  "open", "wc",  "dl"};
+  // The text starts below 0x100000, so the addresses have five digits and then six.
+  std::uint64_t address = 0xfa000;
+  std::vector<ToolSymbol> symbols;
+  for (std::size_t index = 0; index < ToolSymbols; ++index) {
+    std::string name;
+    for (std::uint32_t syllable = 0, count = 2 + writer.Draw(4); syllable < count; ++syllable) {
+      name += Syllables[writer.Draw(std::size(Syllables))];
+    }
+    const std::uint32_t size = 8 + writer.Draw(120);
+    symbols.push_back({name + std::to_string(index), address, size});
+    address += (size + 15) / 16 * 16;
+  }
+  return symbols;
+}
+
+// `nm -D -n`: a value, a type and a name a line.
+void WriteNm(ToolWriter& writer, const std::vector<ToolSymbol>& symbols) {
+  for (const ToolSymbol& symbol : symbols) {
+    writer.AppendField(FieldKind::NmValue, symbol.address, 16);
+    writer.Append(writer.Draw(8) == 0 ? " W " : " T ");
+    writer.Append(symbol.name);
+    writer.Append("\n");
+  }
+}
+
+// `readelf -Ws`: a numbered table of values, sizes, types, bindings and names.
+void WriteReadelf(ToolWriter& writer, const std::vector<ToolSymbol>& symbols) {
+  writer.Append("\nSymbol table '.dynsym' contains " + std::to_string(symbols.size()) +
+                " entries:\n   Num:    Value          Size Type    Bind   Vis      Ndx Name\n");
+  for (std::size_t index = 0; index < symbols.size(); ++index) {
+    writer.AppendRightAligned(std::to_string(index) + ": ", 8);
+    writer.AppendField(FieldKind::ReadelfValue, symbols[index].address, 16);
+    writer.AppendRightAligned(std::to_string(symbols[index].size), 6);
+    writer.Append(" FUNC    GLOBAL DEFAULT   14 ");
+    writer.Append(symbols[index].name);
+    writer.Append("\n");
+  }
+}
+
+// One instruction of `objdump -d` at `address`, in a function of `symbols`: the address, the
+// bytes (seven a line, the rest on lines of their own, each with its address) and the mnemonic
+// with its operands. Returns the instruction's size.
+std::uint32_t WriteInstruction(ToolWriter& writer, const std::vector<ToolSymbol>& symbols,
+                               std::uint64_t address) {
+  enum class Operands { None, SmallImmediate, Displacement, Target, TargetAndOffset, Twice };
+  struct Form {
+    std::uint32_t bytes;
+    std::string_view before;  // the mnemonic and the operands before the first field
+    Operands operands;
+    std::string_view after;  // the operands after the last field
+  };
+  constexpr Form Forms[] = {
+      {1, "push   %rbp", Operands::None, ""},
+      {3, "mov    %rsp,%rbp", Operands::None, ""},
+      {4, "sub    $", Operands::SmallImmediate, ",%rsp"},
+      {5, "mov    ", Operands::SmallImmediate, "(%rsp),%rax"},
+      {7, "lea    ", Operands::Displacement, "(%rip),%rdi"},
+      {5, "call   ", Operands::Target, ""},
+      {2, "je     ", Operands::TargetAndOffset, ""},
+      {5, "jmp    ", Operands::TargetAndOffset, ""},
+      {2, "test   %eax,%eax", Operands::None, ""},
+      {2, "xor    %eax,%eax", Operands::None, ""},
+      {1, "ret", Operands::None, ""},
+      {4, "nopl   ", Operands::SmallImmediate, "(%rax)"},
+      {9, "movq   $", Operands::Twice, "(%rsp)"},
+      {4, "add    $", Operands::SmallImmediate, ",%rsp"},
+      {3, "cmp    %rdx,%rax", Operands::None, ""},
+  };
+  constexpr std::uint32_t BytesALine = 7;
+  const Form& form = Forms[writer.Draw(static_cast<std::uint32_t>(std::size(Forms)))];
+  for (std::uint32_t first = 0; first < form.bytes; first += BytesALine) {
+    writer.AppendRightAlignedField(FieldKind::ObjdumpAddress, address + first, 8);
+    writer.Append(":\t");
+    const std::uint32_t last = std::min(form.bytes, first + BytesALine);
+    for (std::uint32_t byte = first; byte < last; ++byte) {
+      writer.AppendField(FieldKind::ObjdumpByte, writer.Draw(256), 2);
+      writer.Append(" ");
+    }
+    if (first == 0) {
+      writer.Append(std::string(3 * (BytesALine - (last - first)), ' '));
+      writer.Append("\t");
+      writer.Append(form.before);
+      const ToolSymbol& target = symbols[writer.Draw(static_cast<std::uint32_t>(symbols.size()))];
+      switch (form.operands) {
+        case Operands::None:
+          break;
+        case Operands::SmallImmediate:
+          writer.AppendField(FieldKind::ObjdumpImmediate, writer.Draw(256), 0, true);
+          break;
+        case Operands::Displacement:
+          writer.AppendField(FieldKind::ObjdumpImmediate, 0x1000 + writer.Draw(0x200000), 0, true);
+          break;
+        case Operands::Target:
+          writer.AppendField(FieldKind::ObjdumpAddress, target.address);
+          writer.Append(" <" + target.name + ">");
+          break;
+        case Operands::TargetAndOffset: {
+          const std::uint32_t offset = writer.Draw(target.size);
+          writer.AppendField(FieldKind::ObjdumpAddress, target.address + offset);
+          writer.Append(" <" + target.name + "+");
+          writer.AppendField(FieldKind::ObjdumpImmediate, offset, 0, true);
+          writer.Append(">");
+          break;
+        }
+        case Operands::Twice:
+          writer.AppendField(FieldKind::ObjdumpImmediate, writer.Draw(16), 0, true);
+          writer.Append(",");
+          writer.AppendField(FieldKind::ObjdumpImmediate, 8 * writer.Draw(32), 0, true);
+          break;
+      }
+      writer.Append(form.after);
+    }
+    writer.Append("\n");
+  }
+  return form.bytes;
+}
+
+// `objdump -d`: each function's heading and its instructions.
+void WriteObjdump(ToolWriter& writer, const std::vector<ToolSymbol>& symbols) {
+  writer.Append(
+      "\nlibmadeup.so:     file format elf64-x86-64\n\n\nDisassembly of section .text:\n");
+  for (const ToolSymbol& symbol : symbols) {
+    const std::string address = ToolWriter::HexDigitsOf(symbol.address);
+    writer.Append("\n" + std::string(16 - address.size(), '0') + address + " <" + symbol.name +
+                  ">:\n");
+    for (std::uint64_t at = symbol.address; at < symbol.address + symbol.size;) {
+      at += WriteInstruction(writer, symbols, at);
+    }
+  }
+}
+
+}  // namespace
+
+ToolOutput MakeToolOutput() {
+  ToolWriter writer;
+  const std::vector<ToolSymbol> symbols = MakeToolSymbols(writer);
+  WriteNm(writer, symbols);
+  WriteReadelf(writer, symbols);
+  WriteObjdump(writer, symbols);
+  return std::move(writer.output);
+}
+
 }  // namespace hexbench

@@ -150,6 +150,34 @@ const char* NextWithStrtoul(const char* text, const char* end, std::uint32_t& va
 const char* NextWithFromChars64(const char* text, const char* end, std::uint64_t& value);
 const char* NextWithStrtoull(const char* text, const char* end, std::uint64_t& value);
 
+// Text as tools write it, where the lengths of numbers repeat: the output of `nm -D -n`, then of
+// `readelf -Ws`, then of `objdump -d`, for a made-up library of ToolSymbols functions, written by
+// the benchmark in the shapes those tools use, from a fixed seed. Its hex fields are the kinds
+// below; each is read as a caller that takes it reads it, with the rest of the text as its length.
+enum class FieldKind {
+  NmValue,           // nm's zero-padded 16-digit symbol values: "0000000000029dc0 T malloc"
+  ReadelfValue,      // readelf's zero-padded 16-digit values: "  12: 0000000000029dc0   157 FUNC"
+  ObjdumpAddress,    // objdump's instruction addresses and branch targets, of 5 or 6 digits:
+                     // "   29dc4:" and "call   2a1f0 <free>"
+  ObjdumpByte,       // objdump's instruction bytes, two digits each: "48 89 e5"
+  ObjdumpImmediate,  // objdump's 0x-prefixed immediates and displacements: "$0x10", "0x8(%rsp)"
+};
+
+struct ToolField {
+  std::size_t offset;  // where its first unit is in the text: a digit, or the '0' of "0x"
+  FieldKind kind;
+  std::uint64_t value;  // its value, worked out apart from the library
+};
+
+struct ToolOutput {
+  std::string text;
+  std::vector<ToolField> fields;  // in the order they lie in the text
+};
+
+inline constexpr std::size_t ToolSymbols = 2000;
+
+ToolOutput MakeToolOutput();
+
 }  // namespace hexbench
 
 #endif

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -335,6 +336,85 @@ void Stream_Yardstick(benchmark::State& state) {
   TimeStream(state, readStream, stream, stream.text.size());
 }
 
+// The tool output's text, made once, and the fields of the kinds in `Kinds` (a bit for each
+// FieldKind), in the order they lie in it.
+constexpr unsigned KindsOf(std::initializer_list<hexbench::FieldKind> kinds) {
+  unsigned bits = 0;
+  for (const hexbench::FieldKind kind : kinds) {
+    bits |= 1u << static_cast<unsigned>(kind);
+  }
+  return bits;
+}
+
+const hexbench::ToolOutput& ToolText() {
+  static const hexbench::ToolOutput output = hexbench::MakeToolOutput();
+  return output;
+}
+
+template <unsigned Kinds>
+std::vector<hexbench::ToolField> ToolFields() {
+  std::vector<hexbench::ToolField> fields;
+  for (const hexbench::ToolField& field : ToolText().fields) {
+    if ((Kinds >> static_cast<unsigned>(field.kind) & 1u) != 0) {
+      fields.push_back(field);
+    }
+  }
+  return fields;
+}
+
+void ReportFields(benchmark::State& state, const std::vector<hexbench::ToolField>& fields) {
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(fields.size()));
+}
+
+// ParseHexNumber64Ex8, ParseHexNumberEx8 or an overload on each field of the tool output, given
+// the rest of the text, as a reader of that output calls it; the value is the field's, or its low
+// 32 bits.
+template <unsigned Kinds, auto Parse>
+void ToolOutput_Counted(benchmark::State& state) {
+  const std::string& text = ToolText().text;
+  const std::vector<hexbench::ToolField> fields = ToolFields<Kinds>();
+  for (const hexbench::ToolField& field : fields) {
+    const auto read = Parse(text.data() + field.offset, text.size() - field.offset);
+    if (static_cast<std::uint64_t>(read.value) !=
+        (Reads64<Parse, char> ? field.value : field.value & 0xFFFFFFFFu)) {
+      state.SkipWithError("wrong result");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const hexbench::ToolField& field : fields) {
+      benchmark::DoNotOptimize(Parse(text.data() + field.offset, text.size() - field.offset));
+    }
+  }
+  ReportFields(state, fields);
+}
+
+// A yardstick on each field, given the rest of the text: from_chars into std::uint32_t (on the
+// fields that fit it) or std::uint64_t, its caller skipping the "0x".
+template <unsigned Kinds, typename Value, const char* (*Next)(const char*, const char*, Value&)>
+void ToolOutput_Yardstick(benchmark::State& state) {
+  const std::string& text = ToolText().text;
+  const char* const end = text.data() + text.size();
+  const std::vector<hexbench::ToolField> fields = ToolFields<Kinds>();
+  for (const hexbench::ToolField& field : fields) {
+    Value value = 0;
+    Next(text.data() + field.offset, end, value);
+    if (value != field.value) {
+      state.SkipWithError("wrong result");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const hexbench::ToolField& field : fields) {
+      Value value = 0;
+      benchmark::DoNotOptimize(Next(text.data() + field.offset, end, value));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  ReportFields(state, fields);
+}
+
 // The digit counts of the long texts.
 constexpr std::int64_t LongTextLengths[] = {1, 8, 64, 512, 4096, 65536};
 
@@ -380,10 +460,38 @@ constexpr Group PlainStream64 = {"Stream64_Plain", Measure::Stream, StreamTexts6
 constexpr Group PrefixedStream64 = {"Stream64_Prefixed", Measure::Stream, StreamTexts64,
                                     PrefixedForm};
 
+// The tool output's fields: each kind alone, objdump's (all of which fit 32 bits) and all of them.
+using hexbench::FieldKind;
+constexpr unsigned NmValues = KindsOf({FieldKind::NmValue});
+constexpr unsigned ReadelfValues = KindsOf({FieldKind::ReadelfValue});
+constexpr unsigned ObjdumpAddresses = KindsOf({FieldKind::ObjdumpAddress});
+constexpr unsigned ObjdumpBytes = KindsOf({FieldKind::ObjdumpByte});
+constexpr unsigned ObjdumpImmediates = KindsOf({FieldKind::ObjdumpImmediate});
+constexpr unsigned ObjdumpFields =
+    KindsOf({FieldKind::ObjdumpAddress, FieldKind::ObjdumpByte, FieldKind::ObjdumpImmediate});
+constexpr unsigned AllFields = ObjdumpFields | NmValues | ReadelfValues;
+constexpr Group NmTexts = {"Tool_Nm", Measure::PerText,
+                           "Tool output, nm -D -n: zero-padded 16-digit values", ""};
+constexpr Group ReadelfTexts = {"Tool_Readelf", Measure::PerText,
+                                "Tool output, readelf -Ws: zero-padded 16-digit values", ""};
+constexpr Group AddressTexts = {
+    "Tool_ObjdumpAddresses", Measure::PerText,
+    "Tool output, objdump -d: addresses of 5 and 6 digits, of lines and branch targets", ""};
+constexpr Group ByteTexts = {"Tool_ObjdumpBytes", Measure::PerText,
+                             "Tool output, objdump -d: instruction bytes, 2 digits each", ""};
+constexpr Group ImmediateTexts = {"Tool_ObjdumpImmediates", Measure::PerText,
+                                  "Tool output, objdump -d: 0x-prefixed immediates", ""};
+constexpr Group ObjdumpTexts = {"Tool_ObjdumpFields", Measure::PerText,
+                                "Tool output, objdump -d: every hex field, in order", ""};
+constexpr Group AllTexts = {"Tool_AllFields", Measure::PerText,
+                            "Tool output, nm, readelf and objdump: every hex field, in order", ""};
+
 // The groups, in the order the summary shows them.
 constexpr const Group* Groups[] = {
-    &ShortMixTexts, &LongTexts,          &RandomShortTexts, &PlainStream,      &PrefixedStream,
-    &LongTexts64,   &RandomShortTexts64, &PlainStream64,    &PrefixedStream64,
+    &ShortMixTexts,    &LongTexts,      &RandomShortTexts,   &PlainStream,
+    &PrefixedStream,   &LongTexts64,    &RandomShortTexts64, &PlainStream64,
+    &PrefixedStream64, &NmTexts,        &ReadelfTexts,       &AddressTexts,
+    &ByteTexts,        &ImmediateTexts, &ObjdumpTexts,       &AllTexts,
 };
 
 // One series: a reader timed on its group's texts. Its name is the group's, "_" and the reader's.
@@ -529,6 +637,72 @@ constexpr Series Table[] = {
      Stream_Yardstick<std::uint64_t, hexbench::NextWithFromChars64, StreamForm::Prefixed>},
     {&PrefixedStream64, "Strtoull", "strtoull (narrow)", "FromChars",
      Stream_Yardstick<std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Prefixed>},
+    {&NmTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
+     ToolOutput_Counted<NmValues, ParseHexNumber64Ex8>},
+    {&NmTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars64",
+     ToolOutput_Counted<NmValues, ParseView64<char>>},
+    {&NmTexts, "FromChars64", "from_chars into uint64_t", "",
+     ToolOutput_Yardstick<NmValues, std::uint64_t, hexbench::NextWithFromChars64>},
+    {&ReadelfTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
+     ToolOutput_Counted<ReadelfValues, ParseHexNumber64Ex8>},
+    {&ReadelfTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
+     "FromChars64", ToolOutput_Counted<ReadelfValues, ParseView64<char>>},
+    {&ReadelfTexts, "FromChars64", "from_chars into uint64_t", "",
+     ToolOutput_Yardstick<ReadelfValues, std::uint64_t, hexbench::NextWithFromChars64>},
+    {&AddressTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
+     ToolOutput_Counted<ObjdumpAddresses, ParseHexNumber64Ex8>},
+    {&AddressTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
+     "FromChars64", ToolOutput_Counted<ObjdumpAddresses, ParseView64<char>>},
+    {&AddressTexts, "FromChars64", "from_chars into uint64_t", "",
+     ToolOutput_Yardstick<ObjdumpAddresses, std::uint64_t, hexbench::NextWithFromChars64>},
+    {&AddressTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
+     ToolOutput_Counted<ObjdumpAddresses, ParseHexNumberEx8>},
+    {&AddressTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
+     ToolOutput_Counted<ObjdumpAddresses, ParseView<char>>},
+    {&AddressTexts, "FromChars", "from_chars into uint32_t", "",
+     ToolOutput_Yardstick<ObjdumpAddresses, std::uint32_t, hexbench::NextWithFromChars>},
+    {&ByteTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
+     ToolOutput_Counted<ObjdumpBytes, ParseHexNumber64Ex8>},
+    {&ByteTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars64",
+     ToolOutput_Counted<ObjdumpBytes, ParseView64<char>>},
+    {&ByteTexts, "FromChars64", "from_chars into uint64_t", "",
+     ToolOutput_Yardstick<ObjdumpBytes, std::uint64_t, hexbench::NextWithFromChars64>},
+    {&ByteTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
+     ToolOutput_Counted<ObjdumpBytes, ParseHexNumberEx8>},
+    {&ByteTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
+     ToolOutput_Counted<ObjdumpBytes, ParseView<char>>},
+    {&ByteTexts, "FromChars", "from_chars into uint32_t", "",
+     ToolOutput_Yardstick<ObjdumpBytes, std::uint32_t, hexbench::NextWithFromChars>},
+    {&ImmediateTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
+     ToolOutput_Counted<ObjdumpImmediates, ParseHexNumber64Ex8>},
+    {&ImmediateTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
+     "FromChars64", ToolOutput_Counted<ObjdumpImmediates, ParseView64<char>>},
+    {&ImmediateTexts, "FromChars64", "from_chars into uint64_t", "",
+     ToolOutput_Yardstick<ObjdumpImmediates, std::uint64_t, hexbench::NextWithFromChars64>},
+    {&ImmediateTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
+     ToolOutput_Counted<ObjdumpImmediates, ParseHexNumberEx8>},
+    {&ImmediateTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
+     ToolOutput_Counted<ObjdumpImmediates, ParseView<char>>},
+    {&ImmediateTexts, "FromChars", "from_chars into uint32_t", "",
+     ToolOutput_Yardstick<ObjdumpImmediates, std::uint32_t, hexbench::NextWithFromChars>},
+    {&ObjdumpTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
+     ToolOutput_Counted<ObjdumpFields, ParseHexNumber64Ex8>},
+    {&ObjdumpTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
+     "FromChars64", ToolOutput_Counted<ObjdumpFields, ParseView64<char>>},
+    {&ObjdumpTexts, "FromChars64", "from_chars into uint64_t", "",
+     ToolOutput_Yardstick<ObjdumpFields, std::uint64_t, hexbench::NextWithFromChars64>},
+    {&ObjdumpTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
+     ToolOutput_Counted<ObjdumpFields, ParseHexNumberEx8>},
+    {&ObjdumpTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
+     ToolOutput_Counted<ObjdumpFields, ParseView<char>>},
+    {&ObjdumpTexts, "FromChars", "from_chars into uint32_t", "",
+     ToolOutput_Yardstick<ObjdumpFields, std::uint32_t, hexbench::NextWithFromChars>},
+    {&AllTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
+     ToolOutput_Counted<AllFields, ParseHexNumber64Ex8>},
+    {&AllTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars64",
+     ToolOutput_Counted<AllFields, ParseView64<char>>},
+    {&AllTexts, "FromChars64", "from_chars into uint64_t", "",
+     ToolOutput_Yardstick<AllFields, std::uint64_t, hexbench::NextWithFromChars64>},
 };
 
 // A series' list of yardsticks, taken one at a time: the first, and the list after it.
