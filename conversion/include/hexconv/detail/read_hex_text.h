@@ -41,7 +41,8 @@ constexpr std::size_t DigitsThatFit = 2 * sizeof(Result::value);
 template <typename Scan>
 constexpr std::size_t PrefixLength(const typename Scan::Block& block) noexcept {
   constexpr std::uint32_t Prefix = '0' | ('x' << 8);
-  return (Scan::FirstTwoBytes(block) | (CaseBit << 8)) == Prefix ? 2 : 0;
+  constexpr std::uint32_t PrefixBits = 0xFFFFu & ~(CaseBit << 8);
+  return ((Scan::FirstTwoBytes(block) ^ Prefix) & PrefixBits) == 0 ? 2 : 0;
 }
 
 // The leading zeros of the digits from `first` to `end`, which add nothing to the number's size.
@@ -110,57 +111,54 @@ HEXCONV_OUT_OF_LINE constexpr Result ReadLongRun(const Unit* text, std::size_t l
   return {ValueOfWidth<Result>(bits), overflow, digits, end};
 }
 
-// A 64-bit read of a text of at least a block: the stops of its first two blocks (the second is the
-// text's last sixteen units when it has fewer than 32, and where it overlaps the first, the units
-// both hold give the same stops), and one at the text's end when that comes first. A run of up to
-// sixteen digits takes its value from the sixteen units that end where it ends (before it there
-// is at most the prefix, whose '0' is a zero digit and whose 'x' counts as one), with no branch on
-// its digits; a longer run, whose leading zeros decide its overflow, goes on as a long run.
+// A 64-bit read whose first block, a whole one, holds digits only after the prefix: the run goes
+// on into the next block, read from the text's sixteenth unit (or, in a text of fewer than 32
+// units, its last sixteen, whose units in the first block are digits, or the prefix, and whose
+// stops there are ignored). A run of up to sixteen digits ends in the first units of that block,
+// sixteen after the prefix at most: its value is that of the sixteen units that end where it ends
+// (before it lies at most the prefix, whose '0' is a zero digit and whose 'x' counts as one). A
+// longer run, whose leading zeros decide its overflow, goes on as a long run.
 template <typename Scan, typename Result, typename Unit>
-HEXCONV_ALWAYS_INLINE constexpr Result ReadTwoBlocks(const Unit* text,
-                                                     std::size_t length) noexcept {
-  const typename Scan::Block first = Scan::Load(text);
+HEXCONV_ALWAYS_INLINE constexpr Result ReadOnIntoTheSecondBlock(const Unit* text,
+                                                                std::size_t length,
+                                                                std::size_t digitsStart) noexcept {
   const bool twoWholeBlocks = length >= 2 * BlockUnits;
   const std::size_t secondAt = twoWholeBlocks ? BlockUnits : length - BlockUnits;
   const std::uint32_t textEnd = twoWholeBlocks ? 0u : 1u << length;
+  constexpr std::uint32_t SecondBlock = ~0u << BlockUnits;
   const std::uint32_t stops =
-      Scan::Stops(first) | (Scan::Stops(Scan::Load(text + secondAt)) << secondAt) | textEnd;
-  const std::size_t digitsStart = PrefixLength<Scan>(first);
-  // The stops after the prefix, kept in place rather than shifted down, so that the lowest is the
-  // end itself: one step fewer between the text and the end, which a caller reading a stream waits
-  // for before it reads on.
-  constexpr std::uint32_t StopsUpToSixteenDigits = (1u << (BlockUnits + 1)) - 1;
-  if ((stops & (StopsUpToSixteenDigits << digitsStart)) == NoStops) {
+      ((Scan::Stops(Scan::Load(text + secondAt)) << secondAt) | textEnd) & SecondBlock;
+  // The last unit of the two blocks, when it is no stop, stands for the stops after it: a run that
+  // reaches it is longer than sixteen digits either way.
+  constexpr std::uint32_t LastUnit = 1u << (2 * BlockUnits - 1);
+  const std::size_t run = CountTrailingZeros(stops | LastUnit) - digitsStart;
+  if (run > DigitsThatFit<Result>) {
     return ReadLongRun<Scan, Result>(text, length, digitsStart);
   }
-  const std::size_t end = CountTrailingZeros(stops & (~0u << digitsStart));
-  const std::size_t run = end - digitsStart;
-  const std::size_t valueAt = end > BlockUnits ? end - BlockUnits : 0;
-  const ValueBits bits = Scan::ValueOfRun(Scan::ValueOf(Scan::Load(text + valueAt)), end - valueAt);
+  const std::size_t end = digitsStart + run;
+  const ValueBits bits = Scan::ValueOfAll(Scan::ValueOf(Scan::Load(text + end - BlockUnits)));
   return {ValueOfWidth<Result>(bits), false, run, end};
 }
 
 // The one reader of every public function, over any unit type and either width of result
 // (HexParseResult or HexParseResult64). One block of the text's first units (sixteen, or all there
 // are) tells everything of a short number with no branch on its digits: whether it starts with the
-// prefix, where the run of digits after it stops, and the run's value; a run that fills the block
-// goes on as a long run. A run in the block has at most fifteen digits, whose value fits in 64
-// bits: it exceeds 32 when its high half is not zero, and never exceeds 64. A 64-bit read of a
-// text of a block or more reads two (ReadTwoBlocks), since its numbers often fill one. It is built
-// into each caller.
+// prefix, where the run of digits after it stops, and the run's value. A run in the block has at
+// most fifteen digits, whose value fits in 64 bits: it exceeds 32 when its high half is not zero,
+// and never exceeds 64. A run that fills the block goes on into the next block where a 64-bit
+// value may still hold it, and otherwise as a long run. It is built into each caller.
 template <typename Scan, typename Result, typename Unit>
 HEXCONV_ALWAYS_INLINE constexpr Result ReadHexText(const Unit* text, std::size_t length) noexcept {
-  if constexpr (DigitsThatFit<Result> == 16) {
-    if (length >= BlockUnits) {
-      return ReadTwoBlocks<Scan, Result>(text, length);
-    }
-  }
   const typename Scan::Block block =
       length >= BlockUnits ? Scan::Load(text) : Scan::LoadShortText(text, length);
   const std::size_t digitsStart = PrefixLength<Scan>(block);
   const std::uint32_t stops = Scan::Stops(block) >> digitsStart;
   if (stops == NoStops) {
-    return ReadLongRun<Scan, Result>(text, length, digitsStart);
+    if constexpr (DigitsThatFit<Result> == 16) {
+      return ReadOnIntoTheSecondBlock<Scan, Result>(text, length, digitsStart);
+    } else {
+      return ReadLongRun<Scan, Result>(text, length, digitsStart);
+    }
   }
   const std::size_t run = CountTrailingZeros(stops);
   const ValueBits bits = Scan::ValueOfRun(Scan::ValueOf(block), digitsStart + run);
