@@ -32,7 +32,10 @@ constexpr bool ByteFormsMatchTheTable() {
     if (IsDigitByte(code) != (digit != NoDigit)) {
       return false;
     }
-    if (digit != NoDigit && NibbleOfDigitByte(code) != digit) {
+    if (digit != NoDigit && (NibbleOfDigitByte(code) != digit || NibbleOfLowBits(code) != digit)) {
+      return false;
+    }
+    if (IsLetterByte(code) != (digit >= DecimalCount && digit != NoDigit)) {
       return false;
     }
     if (code > 'z' && UpperCaseAscii(code) != code) {

@@ -70,8 +70,10 @@ constexpr std::uint32_t SearchDigitTable(std::uint32_t code) noexcept {
 //   from 0x7F on is a digit.
 // - A byte is a digit (IsDigitByte) when it lies in '0'-'9' or, with the case bit set, in 'a'-'f'
 //   (setting it maps 'A'-'F' there).
-// - A digit byte's value (NibbleOfDigitByte) is what is left of it with only the bits 0x4F kept:
-//   0-9 for '0'-'9', and for both cases of the letters 0x41-0x46, from which 'A' - 10 is taken.
+// - A digit byte's value is what is left of it with only the bits 0x4F kept: 0-9 for '0'-'9', and
+//   for both cases of the letters 0x41-0x46, from which 'A' - 10 is taken (NibbleOfDigitByte, the
+//   portable form's); or its low four bits, to which a letter (IsLetterByte) adds 9
+//   (NibbleOfLowBits, the SSE2 form's, which tells the letters apart already).
 constexpr std::uint32_t LastAscii = 0x7F;
 constexpr std::uint32_t LastByte = 0xFF;
 constexpr std::uint32_t DecimalFirst = '0';
@@ -82,13 +84,25 @@ constexpr std::uint32_t CaseBit = 'a' - 'A';
 constexpr std::uint32_t DigitBitsKept = 0x4F;
 constexpr std::uint32_t LetterValueOffset = 'A' - 10;
 
+// A letter's low four bits are 1 to 6 in either case: the offset from them to its value.
+constexpr std::uint32_t LowBits = 0x0F;
+constexpr std::uint32_t LetterLowBitsOffset = 10 - (LetterFirst & LowBits);
+
+constexpr bool IsLetterByte(std::uint32_t byte) noexcept {
+  return (byte | CaseBit) - LetterFirst < LetterCount;
+}
+
 constexpr bool IsDigitByte(std::uint32_t byte) noexcept {
-  return byte - DecimalFirst < DecimalCount || (byte | CaseBit) - LetterFirst < LetterCount;
+  return byte - DecimalFirst < DecimalCount || IsLetterByte(byte);
 }
 
 constexpr std::uint32_t NibbleOfDigitByte(std::uint32_t byte) noexcept {
   const std::uint32_t kept = byte & DigitBitsKept;
   return kept >= DecimalCount ? kept - LetterValueOffset : kept;
+}
+
+constexpr std::uint32_t NibbleOfLowBits(std::uint32_t byte) noexcept {
+  return (byte & LowBits) + (IsLetterByte(byte) ? LetterLowBitsOffset : 0);
 }
 
 // A unit as the byte that the scan tests: itself up to the last byte, and the last byte, which is

@@ -71,23 +71,26 @@ struct Sse2Scan {
   }
 
   static std::uint32_t FirstTwoBytes(Block block) noexcept {
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(block)) & 0xFFFFu;
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(block));
   }
 
-  // Each byte becomes NibbleOfDigitByte (the kept bits are at most 0x4F, so a signed comparison
-  // tells the letters); neighbours join into pairs in 16-bit lanes, pairs into 16-bit values by one
-  // multiply-add, those into a 32-bit value in each half, and the halves are swapped into place.
+  // Each digit byte becomes NibbleOfLowBits (its low four bits, and the letters' offset for a
+  // letter), and a byte that is no digit zero. Neighbours join into
+  // pairs in the low byte of each 16-bit lane (the first the high digit), the lanes are put in the
+  // opposite order and packed into the low eight bytes, so that the last pair is the lowest byte.
   static Value ValueOf(Block block) noexcept {
-    const __m128i kept =
-        _mm_and_si128(_mm_and_si128(block, DigitBytes(block)), BroadcastByte(DigitBitsKept));
-    const __m128i letters = _mm_cmpgt_epi8(kept, BroadcastByte(DecimalCount - 1));
+    const __m128i letters = LetterBytes(block);
+    const __m128i digits = _mm_or_si128(DecimalBytes(block), letters);
     const __m128i nibbles =
-        _mm_sub_epi8(kept, _mm_and_si128(letters, BroadcastByte(LetterValueOffset)));
-    const __m128i pairs = _mm_and_si128(
-        _mm_or_si128(_mm_slli_epi16(nibbles, 4), _mm_srli_epi16(nibbles, 8)), _mm_set1_epi16(0xFF));
-    const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010100));
-    const __m128i halves = _mm_or_si128(_mm_slli_epi64(quads, 16), _mm_srli_epi64(quads, 32));
-    return _mm_shuffle_epi32(halves, _MM_SHUFFLE(3, 1, 0, 2));
+        _mm_add_epi8(_mm_and_si128(_mm_and_si128(block, digits), BroadcastByte(LowBits)),
+                     _mm_and_si128(letters, BroadcastByte(LetterLowBitsOffset)));
+    const __m128i pairs =
+        _mm_or_si128(_mm_srli_epi16(_mm_slli_epi16(nibbles, 12), 8), _mm_srli_epi16(nibbles, 8));
+    const __m128i reversed =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_shuffle_epi32(pairs, _MM_SHUFFLE(0, 1, 2, 3)),
+                                                _MM_SHUFFLE(2, 3, 0, 1)),
+                            _MM_SHUFFLE(2, 3, 0, 1));
+    return _mm_packus_epi16(reversed, reversed);
   }
 
   // The value without the 16 - run digits after the run.
@@ -102,11 +105,18 @@ struct Sse2Scan {
 
   // The form's own steps.
 
-  // IsDigitByte on sixteen bytes at once: all ones in each byte that is a digit.
+  // IsDigitByte on sixteen bytes at once: all ones in each byte that is a digit, a decimal one or
+  // a letter.
   static __m128i DigitBytes(__m128i bytes) noexcept {
-    const __m128i caseSet = _mm_or_si128(bytes, BroadcastByte(CaseBit));
-    return _mm_or_si128(BytesInRange(bytes, DecimalFirst, DecimalCount),
-                        BytesInRange(caseSet, LetterFirst, LetterCount));
+    return _mm_or_si128(DecimalBytes(bytes), LetterBytes(bytes));
+  }
+
+  static __m128i DecimalBytes(__m128i bytes) noexcept {
+    return BytesInRange(bytes, DecimalFirst, DecimalCount);
+  }
+
+  static __m128i LetterBytes(__m128i bytes) noexcept {
+    return BytesInRange(_mm_or_si128(bytes, BroadcastByte(CaseBit)), LetterFirst, LetterCount);
   }
 
   // All ones in the bytes b with first <= b < first + count, taken unsigned. SSE2 compares signed
