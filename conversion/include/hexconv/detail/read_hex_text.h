@@ -88,6 +88,19 @@ constexpr auto ValueOfWidth(ValueBits bits) noexcept {
   }
 }
 
+// The long run skips its digits four blocks at a time while four are left: one test and one
+// branch for each four, so that a pass through the loop has more work than its overhead, and its
+// speed depends less on where the code lies (a loop of one block ran at 2.4 or 4.2 cycles a block,
+// by its alignment alone).
+constexpr std::size_t StrideUnits = 4 * BlockUnits;
+
+template <typename Scan, typename Unit>
+HEXCONV_ALWAYS_INLINE constexpr std::uint32_t StopsOfStride(const Unit* units) noexcept {
+  return Scan::Stops(Scan::Load(units)) | Scan::Stops(Scan::Load(units + BlockUnits)) |
+         Scan::Stops(Scan::Load(units + 2 * BlockUnits)) |
+         Scan::Stops(Scan::Load(units + 3 * BlockUnits));
+}
+
 // A run of digits from `first` (after the prefix, if any) that fills the text's first block:
 // whole blocks of digits are skipped, the run's end is found in the next block, or in the text's
 // last sixteen units when fewer are left (their stops before the units not yet tested are
@@ -98,6 +111,9 @@ template <typename Scan, typename Result, typename Unit>
 HEXCONV_OUT_OF_LINE constexpr Result ReadLongRun(const Unit* text, std::size_t length,
                                                  std::size_t first) noexcept {
   std::size_t position = BlockUnits;
+  while (length - position >= StrideUnits && StopsOfStride<Scan>(text + position) == NoStops) {
+    position += StrideUnits;
+  }
   while (length - position >= BlockUnits && Scan::Stops(Scan::Load(text + position)) == NoStops) {
     position += BlockUnits;
   }
