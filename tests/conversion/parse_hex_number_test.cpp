@@ -450,6 +450,30 @@ TEST_P(EveryForm, ReadsANumberInsideALongerText) {
   }
 }
 
+// Runs long enough that the long run skips blocks four at a time: every length from a little
+// under one stride of four blocks to past two, so that the stop falls on every unit of a stride and
+// of the blocks after it, with or without the prefix and leading zeros, ended by a stop or by the
+// text.
+TEST_P(EveryForm, ReadsRunsThatSkipBlocksFourAtATime) {
+  const Form& form = GetParam();
+  int mismatches = 0;
+  for (std::size_t runLength = 60; runLength <= 170; ++runLength) {
+    const Codes digits = RunsOfLength(runLength).back();
+    const Codes zerosFirst = Codes(runLength - 5, U'0') + U"fEdCb";
+    for (const Codes& run : {digits, zerosFirst}) {
+      for (const Codes& prefix : {Codes(), Codes(U"0x")}) {
+        for (const Codes& after : {Codes(U"g0123456789abcdef"), Codes()}) {
+          const Codes text = prefix + run + after;
+          if (!ExpectRead(form, Reference(form, text, text.size()), text, text.size()) &&
+              ++mismatches == 10) {
+            return;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Only the last eight (or sixteen) digits of a long text shape its value; the leading zeros do not
 // make it overflow.
 TEST_P(EveryForm, LongTextKeepsTheLastDigitsThatFit) {
