@@ -463,7 +463,8 @@ TEST_P(EveryForm, ReadsRunsThatSkipBlocksFourAtATime) {
     for (const Codes& run : {digits, zerosFirst}) {
       for (const Codes& prefix : {Codes(), Codes(U"0x")}) {
         for (const Codes& after : {Codes(U"g0123456789abcdef"), Codes()}) {
-          const Codes text = prefix + run + after;
+          Codes text = prefix;
+          text.append(run).append(after);
           if (!ExpectRead(form, Reference(form, text, text.size()), text, text.size()) &&
               ++mismatches == 10) {
             return;
