@@ -290,7 +290,7 @@ std::vector<ToolSymbol> MakeToolSymbols(ToolWriter& writer) {
     }
     const std::uint32_t size = 8 + writer.Draw(120);
     symbols.push_back({name + std::to_string(index), address, size});
-    address += (size + 15) / 16 * 16;
+    address += std::uint64_t{(size + 15) / 16} * 16;
   }
   return symbols;
 }
@@ -359,7 +359,7 @@ std::uint32_t WriteInstruction(ToolWriter& writer, const std::vector<ToolSymbol>
       writer.Append(" ");
     }
     if (first == 0) {
-      writer.Append(std::string(3 * (BytesALine - (last - first)), ' '));
+      writer.Append(std::string(std::size_t{3} * (BytesALine - (last - first)), ' '));
       writer.Append("\t");
       writer.Append(form.before);
       const ToolSymbol& target = symbols[writer.Draw(static_cast<std::uint32_t>(symbols.size()))];
@@ -387,7 +387,8 @@ std::uint32_t WriteInstruction(ToolWriter& writer, const std::vector<ToolSymbol>
         case Operands::Twice:
           writer.AppendField(FieldKind::ObjdumpImmediate, writer.Draw(16), 0, true);
           writer.Append(",");
-          writer.AppendField(FieldKind::ObjdumpImmediate, 8 * writer.Draw(32), 0, true);
+          writer.AppendField(FieldKind::ObjdumpImmediate, std::uint64_t{8} * writer.Draw(32), 0,
+                             true);
           break;
       }
       writer.Append(form.after);

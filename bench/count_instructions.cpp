@@ -146,6 +146,6 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  std::fprintf(stderr, "no workload %s: run with no argument for the list\n", argv[1]);
+  std::printf("no workload %s: run with no argument for the list\n", argv[1]);
   return 2;
 }
