@@ -415,8 +415,18 @@ void ToolOutput_Yardstick(benchmark::State& state) {
   ReportFields(state, fields);
 }
 
-// The digit counts of the long texts.
+// The digit counts of the long texts, and the one whose figures the README shows.
 constexpr std::int64_t LongTextLengths[] = {1, 8, 64, 512, 4096, 65536};
+constexpr std::int64_t ReadmeDigits = 4096;
+constexpr bool IsALongTextLength(std::int64_t digits) {
+  for (const std::int64_t length : LongTextLengths) {
+    if (length == digits) {
+      return true;
+    }
+  }
+  return false;
+}
+static_assert(IsALongTextLength(ReadmeDigits), "the README's length is one the long texts have");
 
 // How a group's series count what they read, and so how the summary shows their figures.
 enum class Measure {
@@ -488,10 +498,10 @@ constexpr Group AllTexts = {"Tool_AllFields", Measure::PerText,
 
 // The groups, in the order the summary shows them.
 constexpr const Group* Groups[] = {
-    &ShortMixTexts,    &LongTexts,      &RandomShortTexts,   &PlainStream,
-    &PrefixedStream,   &LongTexts64,    &RandomShortTexts64, &PlainStream64,
-    &PrefixedStream64, &NmTexts,        &ReadelfTexts,       &AddressTexts,
-    &ByteTexts,        &ImmediateTexts, &ObjdumpTexts,       &AllTexts,
+    &NmTexts,        &ReadelfTexts,       &AddressTexts,  &ByteTexts,
+    &ImmediateTexts, &ObjdumpTexts,       &AllTexts,      &ShortMixTexts,
+    &LongTexts,      &RandomShortTexts,   &PlainStream,   &PrefixedStream,
+    &LongTexts64,    &RandomShortTexts64, &PlainStream64, &PrefixedStream64,
 };
 
 // One series: a reader timed on its group's texts. Its name is the group's, "_" and the reader's.
@@ -501,6 +511,7 @@ struct Series {
   const char* label;       // what the summary and the plot call it
   const char* yardsticks;  // the readers of its group it is compared with, a space between two
   void (*run)(benchmark::State&);
+  bool inReadme = false;  // the README's table of figures shows its ratio to its first yardstick
 };
 
 // Every series of the benchmark, a row each: a new series is one row here, and its registration,
@@ -509,11 +520,11 @@ struct Series {
 // CPU clock ticks too coarsely for runs this short.
 constexpr Series Table[] = {
     {&ShortMixTexts, "ParseHexNumber", "ParseHexNumber", "CopyFloor Wcstoul FromChars",
-     ShortMix_Wide<ParseHexNumber, true>},
+     ShortMix_Wide<ParseHexNumber, true>, true},
     {&ShortMixTexts, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
      ShortMix_Counted<std::wstring, hexbench::ShortMixWide, ParseHexNumberEx>},
     {&ShortMixTexts, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
-     ShortMix_Counted<std::string, hexbench::ShortMixNarrow, ParseHexNumberEx8>},
+     ShortMix_Counted<std::string, hexbench::ShortMixNarrow, ParseHexNumberEx8>, true},
     {&ShortMixTexts, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
      ShortMix_Counted<std::u16string, hexbench::ShortMixUtf16, ParseHexNumberEx16>},
     {&ShortMixTexts, "ParseHexNumberEx32", "ParseHexNumberEx32 (UTF-32)", "FromChars",
@@ -536,7 +547,7 @@ constexpr Series Table[] = {
     {&LongTexts, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
      LongText_Counted<std::wstring, &TextPool::wide, ParseHexNumberEx>},
     {&LongTexts, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
-     LongText_Counted<std::string, &TextPool::narrow, ParseHexNumberEx8>},
+     LongText_Counted<std::string, &TextPool::narrow, ParseHexNumberEx8>, true},
     {&LongTexts, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
      LongText_Counted<std::u16string, &TextPool::utf16, ParseHexNumberEx16>},
     {&LongTexts, "ParseHexNumberEx32", "ParseHexNumberEx32 (UTF-32)", "FromChars",
@@ -551,7 +562,7 @@ constexpr Series Table[] = {
     {&RandomShortTexts, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
      RandomShort_Counted<std::wstring, &RandomShortPool::wide, ParseHexNumberEx>},
     {&RandomShortTexts, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
-     RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseHexNumberEx8>},
+     RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseHexNumberEx8>, true},
     {&RandomShortTexts, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
      RandomShort_Counted<std::u16string, &RandomShortPool::utf16, ParseHexNumberEx16>},
     {&RandomShortTexts, "ParseHexNumberEx32", "ParseHexNumberEx32 (UTF-32)", "FromChars",
@@ -565,13 +576,13 @@ constexpr Series Table[] = {
      RandomShort_FromChars<std::int32_t, hexbench::WithFromChars>},
 
     {&PlainStream, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
-     Stream_Counted<std::string, ParseHexNumberEx8, StreamForm::Plain>},
+     Stream_Counted<std::string, ParseHexNumberEx8, StreamForm::Plain>, true},
     {&PlainStream, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
      Stream_Counted<std::u16string, ParseHexNumberEx16, StreamForm::Plain>},
     {&PlainStream, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
      Stream_Counted<std::wstring, ParseHexNumberEx, StreamForm::Plain>},
     {&PlainStream, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
-     Stream_Counted<std::string, ParseView<char>, StreamForm::Plain>},
+     Stream_Counted<std::string, ParseView<char>, StreamForm::Plain>, true},
     {&PlainStream, "ParseHex_u16string_view", "hexconv::ParseHex(std::u16string_view)", "FromChars",
      Stream_Counted<std::u16string, ParseView<char16_t>, StreamForm::Plain>},
     {&PlainStream, "FromChars", "from_chars (narrow)", "",
@@ -580,7 +591,7 @@ constexpr Series Table[] = {
      Stream_Yardstick<std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Plain>},
 
     {&PrefixedStream, "ParseHexNumberEx8", "ParseHexNumberEx8 (bytes)", "FromChars",
-     Stream_Counted<std::string, ParseHexNumberEx8, StreamForm::Prefixed>},
+     Stream_Counted<std::string, ParseHexNumberEx8, StreamForm::Prefixed>, true},
     {&PrefixedStream, "ParseHexNumberEx16", "ParseHexNumberEx16 (UTF-16)", "FromChars",
      Stream_Counted<std::u16string, ParseHexNumberEx16, StreamForm::Prefixed>},
     {&PrefixedStream, "ParseHexNumberEx", "ParseHexNumberEx (wchar_t, in place)", "FromChars",
@@ -597,7 +608,7 @@ constexpr Series Table[] = {
     {&LongTexts64, "ParseHexNumber64Ex", "ParseHexNumber64Ex (wchar_t)", "FromChars",
      LongText_Counted<std::wstring, &TextPool::wide, ParseHexNumber64Ex>},
     {&LongTexts64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
-     LongText_Counted<std::string, &TextPool::narrow, ParseHexNumber64Ex8>},
+     LongText_Counted<std::string, &TextPool::narrow, ParseHexNumber64Ex8>, true},
     {&LongTexts64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
      LongText_Counted<std::u16string, &TextPool::utf16, ParseHexNumber64Ex16>},
     {&LongTexts64, "ParseHexNumber64Ex32", "ParseHexNumber64Ex32 (UTF-32)", "FromChars",
@@ -608,7 +619,7 @@ constexpr Series Table[] = {
      LongText_FromChars<std::int64_t, hexbench::WithFromChars64>},
 
     {&RandomShortTexts64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
-     RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseHexNumber64Ex8>},
+     RandomShort_Counted<std::string, &RandomShortPool::narrow, ParseHexNumber64Ex8>, true},
     {&RandomShortTexts64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
      RandomShort_Counted<std::u16string, &RandomShortPool::utf16, ParseHexNumber64Ex16>},
     {&RandomShortTexts64, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
@@ -617,7 +628,7 @@ constexpr Series Table[] = {
      RandomShort_FromChars<std::int64_t, hexbench::WithFromChars64>},
 
     {&PlainStream64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
-     Stream_Counted<std::string, ParseHexNumber64Ex8, StreamForm::Plain>},
+     Stream_Counted<std::string, ParseHexNumber64Ex8, StreamForm::Plain>, true},
     {&PlainStream64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
      Stream_Counted<std::u16string, ParseHexNumber64Ex16, StreamForm::Plain>},
     {&PlainStream64, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars",
@@ -628,7 +639,7 @@ constexpr Series Table[] = {
      Stream_Yardstick<std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Plain>},
 
     {&PrefixedStream64, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8 (bytes)", "FromChars",
-     Stream_Counted<std::string, ParseHexNumber64Ex8, StreamForm::Prefixed>},
+     Stream_Counted<std::string, ParseHexNumber64Ex8, StreamForm::Prefixed>, true},
     {&PrefixedStream64, "ParseHexNumber64Ex16", "ParseHexNumber64Ex16 (UTF-16)", "FromChars",
      Stream_Counted<std::u16string, ParseHexNumber64Ex16, StreamForm::Prefixed>},
     {&PrefixedStream64, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
@@ -638,67 +649,67 @@ constexpr Series Table[] = {
     {&PrefixedStream64, "Strtoull", "strtoull (narrow)", "FromChars",
      Stream_Yardstick<std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Prefixed>},
     {&NmTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
-     ToolOutput_Counted<NmValues, ParseHexNumber64Ex8>},
+     ToolOutput_Counted<NmValues, ParseHexNumber64Ex8>, true},
     {&NmTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars64",
      ToolOutput_Counted<NmValues, ParseView64<char>>},
     {&NmTexts, "FromChars64", "from_chars into uint64_t", "",
      ToolOutput_Yardstick<NmValues, std::uint64_t, hexbench::NextWithFromChars64>},
     {&ReadelfTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
-     ToolOutput_Counted<ReadelfValues, ParseHexNumber64Ex8>},
+     ToolOutput_Counted<ReadelfValues, ParseHexNumber64Ex8>, true},
     {&ReadelfTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
      "FromChars64", ToolOutput_Counted<ReadelfValues, ParseView64<char>>},
     {&ReadelfTexts, "FromChars64", "from_chars into uint64_t", "",
      ToolOutput_Yardstick<ReadelfValues, std::uint64_t, hexbench::NextWithFromChars64>},
     {&AddressTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
-     ToolOutput_Counted<ObjdumpAddresses, ParseHexNumber64Ex8>},
+     ToolOutput_Counted<ObjdumpAddresses, ParseHexNumber64Ex8>, true},
     {&AddressTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
      "FromChars64", ToolOutput_Counted<ObjdumpAddresses, ParseView64<char>>},
     {&AddressTexts, "FromChars64", "from_chars into uint64_t", "",
      ToolOutput_Yardstick<ObjdumpAddresses, std::uint64_t, hexbench::NextWithFromChars64>},
     {&AddressTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
-     ToolOutput_Counted<ObjdumpAddresses, ParseHexNumberEx8>},
+     ToolOutput_Counted<ObjdumpAddresses, ParseHexNumberEx8>, true},
     {&AddressTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
      ToolOutput_Counted<ObjdumpAddresses, ParseView<char>>},
     {&AddressTexts, "FromChars", "from_chars into uint32_t", "",
      ToolOutput_Yardstick<ObjdumpAddresses, std::uint32_t, hexbench::NextWithFromChars>},
     {&ByteTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
-     ToolOutput_Counted<ObjdumpBytes, ParseHexNumber64Ex8>},
+     ToolOutput_Counted<ObjdumpBytes, ParseHexNumber64Ex8>, true},
     {&ByteTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars64",
      ToolOutput_Counted<ObjdumpBytes, ParseView64<char>>},
     {&ByteTexts, "FromChars64", "from_chars into uint64_t", "",
      ToolOutput_Yardstick<ObjdumpBytes, std::uint64_t, hexbench::NextWithFromChars64>},
     {&ByteTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
-     ToolOutput_Counted<ObjdumpBytes, ParseHexNumberEx8>},
+     ToolOutput_Counted<ObjdumpBytes, ParseHexNumberEx8>, true},
     {&ByteTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
      ToolOutput_Counted<ObjdumpBytes, ParseView<char>>},
     {&ByteTexts, "FromChars", "from_chars into uint32_t", "",
      ToolOutput_Yardstick<ObjdumpBytes, std::uint32_t, hexbench::NextWithFromChars>},
     {&ImmediateTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
-     ToolOutput_Counted<ObjdumpImmediates, ParseHexNumber64Ex8>},
+     ToolOutput_Counted<ObjdumpImmediates, ParseHexNumber64Ex8>, true},
     {&ImmediateTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
      "FromChars64", ToolOutput_Counted<ObjdumpImmediates, ParseView64<char>>},
     {&ImmediateTexts, "FromChars64", "from_chars into uint64_t", "",
      ToolOutput_Yardstick<ObjdumpImmediates, std::uint64_t, hexbench::NextWithFromChars64>},
     {&ImmediateTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
-     ToolOutput_Counted<ObjdumpImmediates, ParseHexNumberEx8>},
+     ToolOutput_Counted<ObjdumpImmediates, ParseHexNumberEx8>, true},
     {&ImmediateTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
      ToolOutput_Counted<ObjdumpImmediates, ParseView<char>>},
     {&ImmediateTexts, "FromChars", "from_chars into uint32_t", "",
      ToolOutput_Yardstick<ObjdumpImmediates, std::uint32_t, hexbench::NextWithFromChars>},
     {&ObjdumpTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
-     ToolOutput_Counted<ObjdumpFields, ParseHexNumber64Ex8>},
+     ToolOutput_Counted<ObjdumpFields, ParseHexNumber64Ex8>, true},
     {&ObjdumpTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)",
      "FromChars64", ToolOutput_Counted<ObjdumpFields, ParseView64<char>>},
     {&ObjdumpTexts, "FromChars64", "from_chars into uint64_t", "",
      ToolOutput_Yardstick<ObjdumpFields, std::uint64_t, hexbench::NextWithFromChars64>},
     {&ObjdumpTexts, "ParseHexNumberEx8", "ParseHexNumberEx8", "FromChars",
-     ToolOutput_Counted<ObjdumpFields, ParseHexNumberEx8>},
+     ToolOutput_Counted<ObjdumpFields, ParseHexNumberEx8>, true},
     {&ObjdumpTexts, "ParseHex_string_view", "hexconv::ParseHex(std::string_view)", "FromChars",
      ToolOutput_Counted<ObjdumpFields, ParseView<char>>},
     {&ObjdumpTexts, "FromChars", "from_chars into uint32_t", "",
      ToolOutput_Yardstick<ObjdumpFields, std::uint32_t, hexbench::NextWithFromChars>},
     {&AllTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
-     ToolOutput_Counted<AllFields, ParseHexNumber64Ex8>},
+     ToolOutput_Counted<AllFields, ParseHexNumber64Ex8>, true},
     {&AllTexts, "ParseHex64_string_view", "hexconv::ParseHex64(std::string_view)", "FromChars64",
      ToolOutput_Counted<AllFields, ParseView64<char>>},
     {&AllTexts, "FromChars64", "from_chars into uint64_t", "",
@@ -828,7 +839,8 @@ std::string SeriesEntry(const Series& series) {
   }
   return "{\"name\": " + Quoted(SeriesName(*series.group, series.reader)) +
          ", \"group\": " + Quoted(series.group->name) + ", \"label\": " + Quoted(series.label) +
-         ", \"yardsticks\": " + JsonArray(yardsticks, ", ") + "}";
+         ", \"yardsticks\": " + JsonArray(yardsticks, ", ") +
+         ", \"readme\": " + (series.inReadme ? "true" : "false") + "}";
 }
 
 // The groups and the series as JSON, one a line, for the report's context: summarize.py reads
@@ -843,7 +855,7 @@ std::string TableAsJson() {
     series.push_back(SeriesEntry(row));
   }
   return "{\"groups\": " + JsonArray(groups, ",\n") + ",\n\"series\": " + JsonArray(series, ",\n") +
-         "}";
+         ",\n\"readme_digits\": " + std::to_string(ReadmeDigits) + "}";
 }
 
 void RegisterTable() {

@@ -24,6 +24,10 @@ panels on one scale; and for each stream (of 32-bit and of 64-bit numbers), a ba
 million numbers read per second, a bar for each series in each form of the text (plain, and
 prefixed). It needs matplotlib (Debian's python3-matplotlib).
 
+--markdown TITLE=REPORT, once for each run, prints instead the README's table of figures: a row
+for each series that the benchmark's table marks for the README, its ratio of time to its first
+yardstick (at the README's length for long texts), a column for each run under its title.
+
 Exits non-zero, saying which, when the report holds no table of series, a series of the table is
 missing from it, or a benchmark reported an error.
 """
@@ -177,6 +181,42 @@ def print_group(group: dict, results: dict) -> None:
                 print_row(series["label"], [f"{ratio:.2f}" for ratio in ratios], "    ")
 
 
+def readme_ratio(group: dict, series: dict, results: dict, digits: int) -> float:
+    """A series' ratio of time to its first yardstick: at the README's length for long texts."""
+    ratios = [time / base for time, base in
+              zip(times(group, series, results), times(group, series["yardsticks"][0], results))]
+    return ratios[group["lengths"].index(digits)] if group["measure"] == "per_digit" else ratios[0]
+
+
+def markdown_table(runs: list) -> str:
+    """The README's table of figures: a row for each series that the benchmark's table marks for it,
+    its ratio of time to its first yardstick in each run, a column a run."""
+    lines = ["| texts | reader | compared with | " + " | ".join(title for title, _ in runs) + " |",
+             "|---|---|---|" + "---|" * len(runs)]
+    first = runs[0][1]
+    for group in first["groups"]:
+        for series in group["series"]:
+            if not series.get("readme"):
+                continue
+            if not series["yardsticks"]:
+                fail(f"{series['name']} is marked for the README but has no yardstick")
+            texts = group["texts"] + (f" ({group['form']})" if group["form"] else "")
+            if group["measure"] == "per_digit":
+                texts += f", {first['digits']} digits, per digit"
+            cells = []
+            for title, run in runs:
+                groups = {other["name"]: other for other in run["groups"]}
+                if group["name"] not in groups:
+                    fail(f"the run of {title} has no group {group['name']}")
+                named = {other["name"]: other for other in groups[group["name"]]["series"]}
+                if series["name"] not in named:
+                    fail(f"the run of {title} has no series {series['name']}")
+                cells.append(f"{readme_ratio(group, named[series['name']], run['results'], run['digits']):.2f}")
+            lines.append(f"| {texts} | {series['label']} | {series['yardsticks'][0]['label']} | "
+                         + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
 def draw_long_texts(axes, group: dict, results: dict) -> None:
     """A log-log panel of each series' ns per call against the digits of the long texts."""
     for series in group["series"]:
@@ -243,14 +283,9 @@ def draw(groups: list, results: dict, path: str, title: str) -> None:
     print(f"wrote {path}")
 
 
-def main() -> None:
-    parser = argparse.ArgumentParser(description="Figures, ratios and a plot of one benchmark run.")
-    parser.add_argument("report", nargs="?", help="the JSON report (default: standard input)")
-    parser.add_argument("--svg", help="also write a plot of the long texts and the streams here")
-    parser.add_argument("--title", default="ParseHexNumber", help="the plot's title")
-    arguments = parser.parse_args()
-
-    report = read_report(arguments.report)
+def checked_run(path: str | None) -> dict:
+    """A report's groups and the results of their series, every series there with its figures."""
+    report = read_report(path)
     groups = read_table(report)
     results = results_of(report)
     missing = [name for group in groups for series in group["series"]
@@ -262,13 +297,35 @@ def main() -> None:
                if figure not in results[name]]
     if lacking:
         fail("series without the figures they count: " + ", ".join(lacking))
+    digits = json.loads(report["context"][TABLE_KEY]).get("readme_digits")
+    return {"report": report, "groups": groups, "results": results, "digits": digits}
 
-    context = report.get("context", {})
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description="Figures, ratios and a plot of one benchmark run.")
+    parser.add_argument("report", nargs="?", help="the JSON report (default: standard input)")
+    parser.add_argument("--svg", help="also write a plot of the long texts and the streams here")
+    parser.add_argument("--title", default="ParseHexNumber", help="the plot's title")
+    parser.add_argument("--markdown", action="append", metavar="TITLE=REPORT",
+                        help="print the README's table of figures instead, a column for each run named")
+    arguments = parser.parse_args()
+
+    if arguments.markdown:
+        runs = []
+        for entry in arguments.markdown:
+            title, separator, path = entry.partition("=")
+            if not separator:
+                fail(f"--markdown takes TITLE=REPORT, not {entry}")
+            runs.append((title, checked_run(path)))
+        print(markdown_table(runs))
+        return
+    run = checked_run(arguments.report)
+    context = run["report"].get("context", {})
     print(f"CPU: {context.get('num_cpus')} x {context.get('mhz_per_cpu')} MHz")
-    for group in groups:
-        print_group(group, results)
+    for group in run["groups"]:
+        print_group(group, run["results"])
     if arguments.svg:
-        draw(groups, results, arguments.svg, arguments.title)
+        draw(run["groups"], run["results"], arguments.svg, arguments.title)
 
 
 if __name__ == "__main__":
