@@ -32,8 +32,9 @@ HexParseResult64 ReadHexText64(const Unit* text, std::size_t length) {
 // pieces, whole vectors of four units from the start, then two units and one as the rest holds
 // them, and its reader loads a short copy in the same pieces. (Windows's two-byte units are read
 // as they are: there the copy costs about as much as before the reader loaded whole blocks.)
-#ifdef HEXCONV_SCAN_WITH_SSE2
-constexpr bool CopyInPieces = sizeof(wchar_t) == 4;
+#if defined(HEXCONV_SCAN_WITH_SSE2) && WCHAR_MAX > 0xFFFF
+#define HEXCONV_COPY_IN_PIECES 1
+static_assert(sizeof(wchar_t) == 4, "a wchar_t above 16 bits has four bytes");
 constexpr std::size_t VectorUnits = 4;
 
 // `units` upper-cased, as UpperCaseAscii does each: 'a'-'z' less the case difference, compared
@@ -124,16 +125,13 @@ struct WorkingCopyScan : hexconv::detail::Sse2Scan {
 wchar_t* DuplicateUpperCased(const wchar_t* text, std::size_t length) {
   auto* copy = static_cast<wchar_t*>(std::malloc((length + 1) * sizeof(wchar_t)));
   if (copy != nullptr) {
-#ifdef HEXCONV_SCAN_WITH_SSE2
-    if constexpr (CopyInPieces) {
-      WriteUpperCasedInPieces(text, copy, length);
-      copy[length] = L'\0';
-      return copy;
-    }
-#endif
+#ifdef HEXCONV_COPY_IN_PIECES
+    WriteUpperCasedInPieces(text, copy, length);
+#else
     for (std::size_t position = 0; position < length; ++position) {
       copy[position] = hexconv::detail::UpperCaseAscii(text[position]);
     }
+#endif
     copy[length] = L'\0';
   }
   return copy;
@@ -141,12 +139,11 @@ wchar_t* DuplicateUpperCased(const wchar_t* text, std::size_t length) {
 
 // The value of the working copy, read with the form that reads it in the pieces it was written in.
 std::int32_t ReadWorkingCopy(const wchar_t* copy, std::size_t length) {
-#ifdef HEXCONV_SCAN_WITH_SSE2
-  if constexpr (CopyInPieces) {
-    return hexconv::detail::ReadHexText<WorkingCopyScan, HexParseResult>(copy, length).value;
-  }
-#endif
+#ifdef HEXCONV_COPY_IN_PIECES
+  return hexconv::detail::ReadHexText<WorkingCopyScan, HexParseResult>(copy, length).value;
+#else
   return ReadHexText(copy, length).value;
+#endif
 }
 
 }  // namespace
@@ -194,4 +191,5 @@ HexParseResult64 ParseHexNumber64Ex32(const char32_t* text, std::size_t length) 
   return ReadHexText64(text, length);
 }
 
+#undef HEXCONV_COPY_IN_PIECES
 #include <hexconv/detail/end.h>
