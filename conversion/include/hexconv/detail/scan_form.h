@@ -19,7 +19,8 @@
 //                                 after them
 //   Stops(block)                  bit i (of the low sixteen; none above) set when byte i is no
 //                                 digit, as IsDigitByte says
-//   FirstTwoBytes(block)          byte 0 and byte 1, the first lowest
+//   FirstTwoBytes(block)          byte 0 and byte 1 in the low 16 bits, the first lowest; the
+//                                 bits above them may hold other bytes
 //   ValueOf(block)                the sixteen bytes as digits, the first the most significant,
 //                                 each NibbleOfDigitByte, a byte that is no digit a zero digit
 //   ValueOfRun(value, run)        the ValueBits of the first `run` digits of the sixteen, where
