@@ -1,7 +1,7 @@
 # Installs what other projects use the library through: a CMake package, so that they can call
-# `find_package(hexconv)` and link `hexconv::conversion`; a pkg-config file, hexconv.pc; and the
-# licence and the documentation. The library, its headers and the program install from their own
-# folders, the manual pages from packaging/man.
+# `find_package(hexconv)` and link `hexconv::conversion`; a pkg-config file, hexconv.pc; a MinGW-w64
+# DLL's import library for MSVC's linker; and the licence and the documentation. The library, its
+# headers and the program install from their own folders, the manual pages from packaging/man.
 #
 # Each file belongs to one component, as the Debian packages split them: `program` (the program,
 # its manual page and the documentation), `development` (the library, its headers, manual pages,
@@ -10,6 +10,21 @@
 include(CMakePackageConfigHelpers)
 
 set(HEXCONV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hexconv")
+
+# What the package tells a consumer that compiles and links as MSVC does (hexconvConfig.cmake.in):
+# a 32-bit DLL built by MinGW-w64 also installs its import library for MSVC's linker, which the
+# package gives such a consumer; a static library built by MinGW-w64 is refused, naming the archive
+# of the DLL build by the name packaging/HexconvCPack.cmake gives it.
+set(HEXCONV_CONFIG_MSVC_IMPORT_LIBRARY "")
+set(HEXCONV_CONFIG_MINGW_STATIC FALSE)
+if(MINGW AND HEXCONV_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  include("${CMAKE_CURRENT_LIST_DIR}/HexconvMsvcImportLibrary.cmake")
+  set(HEXCONV_CONFIG_MSVC_IMPORT_LIBRARY "${CMAKE_INSTALL_LIBDIR}/${HEXCONV_MSVC_IMPORT_LIBRARY}")
+elseif(MINGW AND HEXCONV_LIBRARY_TYPE STREQUAL "STATIC_LIBRARY")
+  set(HEXCONV_CONFIG_MINGW_STATIC TRUE)
+  math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
+  set(HEXCONV_CONFIG_DLL_ARCHIVE "${PROJECT_NAME}-${PROJECT_VERSION}-win${pointer_bits}-dll.zip")
+endif()
 
 install(EXPORT hexconvTargets NAMESPACE hexconv:: DESTINATION "${HEXCONV_PACKAGE_DIR}"
   COMPONENT development)
