@@ -14,7 +14,8 @@ set(HEXCONV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/hexconv")
 # What the package tells a consumer that compiles and links as MSVC does (hexconvConfig.cmake.in):
 # a 32-bit DLL built by MinGW-w64 also installs its import library for MSVC's linker, which the
 # package gives such a consumer; a static library built by MinGW-w64 is refused, naming the archive
-# of the DLL build by the name packaging/HexconvCPack.cmake gives it.
+# of the DLL build by the name packaging/HexconvCPack.cmake gives it (.ci/check-msvc-dll checks that
+# the two agree).
 set(HEXCONV_CONFIG_MSVC_IMPORT_LIBRARY "")
 set(HEXCONV_CONFIG_MINGW_STATIC FALSE)
 if(MINGW AND HEXCONV_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
