@@ -5,7 +5,10 @@
 // reference of their contract that the unit tests use too (tests/reference/reference_read.h), and
 // so with each other: the same value,
 // digits, end and overflow for every text, the caller's text left as it was, each of several calls
-// in a row giving its own text's answer, and no read past the units that a form is given.
+// in a row giving its own text's answer, and no read past the units that a form is given. The list
+// readers (ParseHexListEx and its kin, the overloads and the list reader with each scan form) are
+// checked against the reference loop of single reads the same way, with a separator and a capacity
+// that the input chooses, and no write past the values they are given.
 //
 // The input bytes become codes: a byte below 0xF0 is a code of that value (so ASCII digits,
 // letters and the prefix are common), and a byte of 0xF0 or above takes the next four bytes, the
@@ -163,6 +166,82 @@ void CheckEveryBoundedForm(const Codes& codes, std::size_t length) {
   }
 }
 
+using hexconv_readers::ParseListView;
+using hexconv_readers::ParseListView64;
+using hexconv_readers::ParseListWithScan;
+
+// The list reader List on the first `length` codes as Unit, from a heap block of exactly that
+// size, into exactly `capacity` values on the heap, so that AddressSanitizer reports a read or a
+// write outside them; aborts unless it gives the reference loop's answer and values and leaves the
+// units as they were.
+template <typename Unit, typename Value, auto List>
+void CheckList(const Codes& codes, std::size_t length, std::uint32_t separator,
+               std::size_t capacity) {
+  const std::vector<Unit> units = UnitsOf<Unit>(codes, length);
+  std::unique_ptr<Unit[]> block;
+  if (length > 0) {
+    block.reset(new Unit[length]);
+    std::copy(units.begin(), units.end(), block.get());
+  }
+  std::unique_ptr<Value[]> values;
+  if (capacity > 0) {
+    values.reset(new Value[capacity]);
+  }
+  const HexListResult read =
+      List(block.get(), length, static_cast<Unit>(separator), values.get(), capacity);
+  std::vector<Value> expected(capacity + 1);
+  const hexconv_reference::ListRead reference = hexconv_reference::ReadHexList(
+      units.data(), length, static_cast<Unit>(separator), expected.data(), capacity);
+  if (read.count != reference.count || read.end != reference.end ||
+      read.overflows != reference.overflows ||
+      !std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(read.count),
+                  values.get()) ||
+      !std::equal(units.begin(), units.end(), block.get())) {
+    std::abort();
+  }
+}
+
+// The list reader with Scan, both widths, every unit type.
+template <typename Scan>
+void CheckListsWithScan(const Codes& codes, std::size_t length, std::uint32_t separator,
+                        std::size_t capacity) {
+  CheckList<char, std::int32_t, ParseListWithScan<Scan, HexParseResult, char, std::int32_t>>(
+      codes, length, separator, capacity);
+  CheckList<char16_t, std::int32_t,
+            ParseListWithScan<Scan, HexParseResult, char16_t, std::int32_t>>(codes, length,
+                                                                             separator, capacity);
+  CheckList<char32_t, std::int64_t,
+            ParseListWithScan<Scan, HexParseResult64, char32_t, std::int64_t>>(codes, length,
+                                                                               separator, capacity);
+  CheckList<wchar_t, std::int64_t,
+            ParseListWithScan<Scan, HexParseResult64, wchar_t, std::int64_t>>(codes, length,
+                                                                              separator, capacity);
+}
+
+// Every list reader on the first `length` codes. The separator and the capacity come from the
+// input too: the separator is one of a log's, a dump's and a list's, or a digit, or the first code
+// itself, and the capacity 0 to 33.
+void CheckEveryList(const Codes& codes, std::size_t length) {
+  constexpr std::uint32_t Separators[] = {'\n', ' ', ',', '5'};
+  const std::uint32_t first = codes.empty() ? 0 : codes.front();
+  const std::uint32_t separator = first % 5 == 4 ? first : Separators[first % 5];
+  const std::size_t capacity = codes.size() % 34;
+  CheckList<wchar_t, std::int32_t, ParseHexListEx>(codes, length, separator, capacity);
+  CheckList<char, std::int32_t, ParseHexListEx8>(codes, length, separator, capacity);
+  CheckList<char16_t, std::int32_t, ParseHexListEx16>(codes, length, separator, capacity);
+  CheckList<char32_t, std::int32_t, ParseHexListEx32>(codes, length, separator, capacity);
+  CheckList<wchar_t, std::int64_t, ParseHexList64Ex>(codes, length, separator, capacity);
+  CheckList<char, std::int64_t, ParseHexList64Ex8>(codes, length, separator, capacity);
+  CheckList<char16_t, std::int64_t, ParseHexList64Ex16>(codes, length, separator, capacity);
+  CheckList<char32_t, std::int64_t, ParseHexList64Ex32>(codes, length, separator, capacity);
+  CheckList<char, std::int32_t, ParseListView<char>>(codes, length, separator, capacity);
+  CheckList<char16_t, std::int64_t, ParseListView64<char16_t>>(codes, length, separator, capacity);
+  CheckListsWithScan<hexconv::detail::PortableScan>(codes, length, separator, capacity);
+  if (!std::is_same_v<hexconv::detail::DefaultScan, hexconv::detail::PortableScan>) {
+    CheckListsWithScan<hexconv::detail::DefaultScan>(codes, length, separator, capacity);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -176,5 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The codes as they came, zero codes within the range included, whole and cut short.
   CheckEveryBoundedForm(codes, codes.size());
   CheckEveryBoundedForm(codes, halfLength);
+  // Lists, whole and cut short.
+  CheckEveryList(codes, codes.size());
+  CheckEveryList(codes, halfLength);
   return 0;
 }

@@ -2,7 +2,8 @@
 // every row against the library, telling a table by its number of columns: `text` and what it
 // returns, against ParseHexNumber; `text, length`, the digits, the end, the value and the overflow,
 // against ParseHexNumberEx; `text, length`, the value and the overflow, against ParseHexNumber64Ex,
-// which must also read the digits and stop at the end that ParseHexNumberEx does.
+// which must also read the digits and stop at the end that ParseHexNumberEx does; `text, length`,
+// the separator, the values and the end, against ParseHexListEx, given room for sixteen values.
 // Exits 1, naming the page and the row, when a row says anything the library does not give, or a
 // page has no rows.
 //
@@ -79,6 +80,22 @@ std::string TrueOrFalse(bool set) {
   return set ? "true" : "false";
 }
 
+// A list's row: L'c', the separator; the values, a space between two; the end.
+bool ListRowHolds(const std::wstring& text, std::size_t length,
+                  const std::vector<std::string>& cells) {
+  if (cells[1].size() != 4 || cells[1].rfind("L'", 0) != 0 || cells[1].back() != '\'') {
+    return false;
+  }
+  std::int32_t values[16] = {};
+  const HexListResult read =
+      ParseHexListEx(text.data(), length, static_cast<wchar_t>(cells[1][2]), values, 16);
+  std::string listed;
+  for (std::size_t index = 0; index < read.count; ++index) {
+    listed += (index == 0 ? "" : " ") + std::to_string(values[index]);
+  }
+  return listed == cells[2] && std::to_string(read.end) == cells[3];
+}
+
 bool RowHolds(const std::vector<std::string>& cells) {
   std::wstring text;
   std::size_t length = 0;
@@ -87,6 +104,9 @@ bool RowHolds(const std::vector<std::string>& cells) {
   }
   if (cells.size() == 2) {
     return std::to_string(ParseHexNumber(text.c_str())) == cells[1];
+  }
+  if (cells.size() == 4) {
+    return ListRowHolds(text, length, cells);
   }
   const HexParseResult read = ParseHexNumberEx(text.data(), length);
   if (cells.size() == 5) {

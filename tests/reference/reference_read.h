@@ -87,6 +87,51 @@ HexParseResult64 ReadHex64(const Unit* text, std::size_t length) {
   return result;
 }
 
+// What ParseHexListEx and its family tell, and the values they store: the contract's loop, each
+// number read by ReadHex (32-bit values) or ReadHex64 (64-bit ones) at its position, stored when
+// it has digits, and followed on past one separator.
+struct ListRead {
+  std::size_t count;
+  std::size_t end;
+  std::size_t overflows;
+};
+
+template <typename Unit, typename Value>
+ListRead ReadHexList(const Unit* text, std::size_t length, Unit separator, Value* values,
+                     std::size_t capacity) {
+  ListRead list{0, 0, 0};
+  while (list.count < capacity) {
+    std::int64_t value = 0;
+    bool overflow = false;
+    std::size_t digits = 0;
+    std::size_t end = 0;
+    if constexpr (sizeof(Value) == 8) {
+      const HexParseResult64 read = ReadHex64(text + list.end, length - list.end);
+      value = read.value;
+      overflow = read.overflow;
+      digits = read.digits;
+      end = read.end;
+    } else {
+      const HexParseResult read = ReadHex(text + list.end, length - list.end);
+      value = read.value;
+      overflow = read.overflow;
+      digits = read.digits;
+      end = read.end;
+    }
+    if (digits == 0) {
+      break;
+    }
+    values[list.count++] = static_cast<Value>(value);
+    list.overflows += overflow ? 1 : 0;
+    list.end += end;
+    if (list.end == length || CodeOf(text[list.end]) != CodeOf(separator)) {
+      break;
+    }
+    ++list.end;
+  }
+  return list;
+}
+
 }  // namespace hexconv_reference
 
 #endif

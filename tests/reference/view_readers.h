@@ -7,6 +7,7 @@
 #include <hexconv/parse_hex_number.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace hexconv_readers {
@@ -27,6 +28,30 @@ HexParseResult64 ParseView64(const Unit* text, std::size_t length) {
 template <typename Scan, typename Result, typename Unit>
 Result ParseWithScan(const Unit* text, std::size_t length) {
   return hexconv::detail::ReadHexText<Scan, Result>(text, length);
+}
+
+// The list readers the same way: the C++ overloads on a view, and the list reader with one scan
+// form directly, each with the C functions' (text, length, separator, values, capacity).
+template <typename Unit>
+HexListResult ParseListView(const Unit* text, std::size_t length, Unit separator,
+                            std::int32_t* values, std::size_t capacity) {
+  return hexconv::ParseHexList(std::basic_string_view<Unit>(text, length), separator, values,
+                               capacity);
+}
+
+template <typename Unit>
+HexListResult ParseListView64(const Unit* text, std::size_t length, Unit separator,
+                              std::int64_t* values, std::size_t capacity) {
+  return hexconv::ParseHexList64(std::basic_string_view<Unit>(text, length), separator, values,
+                                 capacity);
+}
+
+template <typename Scan, typename Result, typename Unit, typename Value>
+HexListResult ParseListWithScan(const Unit* text, std::size_t length, Unit separator, Value* values,
+                                std::size_t capacity) {
+  const hexconv::detail::ListProgress list =
+      hexconv::detail::ReadHexList<Scan, Result>(text, length, separator, values, capacity);
+  return {list.count, list.position, list.overflows};
 }
 
 }  // namespace hexconv_readers

@@ -156,6 +156,67 @@ HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex8(const char* text, size_t len
 HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex16(const HEXCONV_CHAR16* text, size_t length);
 HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex32(const HEXCONV_CHAR32* text, size_t length);
 
+// What ParseHexListEx and its family read.
+typedef struct HexListResult {
+  size_t count;     /* the values stored, values[0] to values[count - 1] */
+  size_t end;       /* the units read: where the list stopped, and a caller reads on */
+  size_t overflows; /* how many of the values stored overflowed */
+} HexListResult;
+
+// Reads a list of numbers from `text[0]` to `text[length - 1]` into `values`, each number but the
+// last followed by `separator`, and tells where it stopped: what a loop of ParseHexNumberEx calls
+// gives, in one call.
+//
+// Accepts: numbers as ParseHexNumberEx reads them, each read at its own position exactly as
+//   ParseHexNumberEx reads a text starting there (its optional "0x" or "0X", its digits, letter
+//   case and whole-unit values), each but the last followed by one `separator` unit, which is
+//   stepped over. `separator` may be any unit, a digit included (then it ends no number: a number
+//   reads every digit it meets).
+// Stops: after a number that is followed by any unit but `separator`, or by the end of the text;
+//   at a position where no digit is read (that empty number, a bare prefix included, is not
+//   stored, and `end` is its position); or once `capacity` values are stored (after the last
+//   one's separator, when it has one).
+// Returns: `count`, the values stored in values[0] to values[count - 1], each the value that
+//   ParseHexNumberEx gives for the text at its number's position; `end`, the units read, from
+//   which a caller reads on: a text of more numbers than `capacity` is read in pieces, each call
+//   given `text + end` and `length - end` of the one before; and `overflows`, how many of the
+//   values stored overflowed (ParseHexNumberEx's `overflow`: the digits, leading zeros aside,
+//   exceed 0xFFFFFFFF).
+// Never: fails, allocates, reads outside `text[0]` to `text[length - 1]`, writes outside
+//   `values[0]` to `values[capacity - 1]` or to `text`, or keeps state; calls from any number of
+//   threads at once are safe, each with values of its own.
+// Requires: what ParseHexNumberEx requires of `text` and `length` (`length` is the units that may
+//   be read, never an upper bound), and `values` points to `capacity` writable values (it may be
+//   null when `capacity` is 0).
+HEXCONV_EXPORT HexListResult ParseHexListEx(const wchar_t* text, size_t length, wchar_t separator,
+                                            int32_t* values, size_t capacity);
+
+// ParseHexListEx for 8-, 16- and 32-bit units, each unit a digit, or the separator, only by its
+// whole value: exactly its contract, thread safety included.
+HEXCONV_EXPORT HexListResult ParseHexListEx8(const char* text, size_t length, char separator,
+                                             int32_t* values, size_t capacity);
+HEXCONV_EXPORT HexListResult ParseHexListEx16(const HEXCONV_CHAR16* text, size_t length,
+                                              HEXCONV_CHAR16 separator, int32_t* values,
+                                              size_t capacity);
+HEXCONV_EXPORT HexListResult ParseHexListEx32(const HEXCONV_CHAR32* text, size_t length,
+                                              HEXCONV_CHAR32 separator, int32_t* values,
+                                              size_t capacity);
+
+// ParseHexListEx into 64-bit values, each what ParseHexNumber64Ex gives for the text at its
+// number's position, and `overflows` counting ParseHexNumber64Ex's overflows (more than sixteen
+// digits, leading zeros aside): exactly ParseHexListEx's contract otherwise, and the same for 8-,
+// 16- and 32-bit units.
+HEXCONV_EXPORT HexListResult ParseHexList64Ex(const wchar_t* text, size_t length, wchar_t separator,
+                                              int64_t* values, size_t capacity);
+HEXCONV_EXPORT HexListResult ParseHexList64Ex8(const char* text, size_t length, char separator,
+                                               int64_t* values, size_t capacity);
+HEXCONV_EXPORT HexListResult ParseHexList64Ex16(const HEXCONV_CHAR16* text, size_t length,
+                                                HEXCONV_CHAR16 separator, int64_t* values,
+                                                size_t capacity);
+HEXCONV_EXPORT HexListResult ParseHexList64Ex32(const HEXCONV_CHAR32* text, size_t length,
+                                                HEXCONV_CHAR32 separator, int64_t* values,
+                                                size_t capacity);
+
 #ifdef __cplusplus
 }
 #endif
@@ -186,7 +247,11 @@ HEXCONV_EXPORT HexParseResult64 ParseHexNumber64Ex32(const HEXCONV_CHAR32* text,
 #include <hexconv/detail/begin.h>
 
 #include <string_view>
+#ifdef HEXCONV_SPAN
+#include <span>
+#endif
 
+#include <hexconv/detail/read_hex_list.h>
 #include <hexconv/detail/read_hex_text.h>
 
 HEXCONV_BEGIN_NAMESPACE
@@ -244,6 +309,151 @@ ParseHex64(std::u32string_view text) noexcept {
 ParseHex64(std::wstring_view text) noexcept {
   return detail::ReadView<HexParseResult64>(text);
 }
+
+// hexconv::ParseHexList and ParseHexList64 read a list under the contract of ParseHexListEx and
+// ParseHexList64Ex for the view's unit type, into the `capacity` values at `values`, or from
+// C++20 on into a std::span.
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult ParseHexList(
+    std::string_view text, char separator, std::int32_t* values, std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList(std::string_view text, char separator, std::span<std::int32_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values.data(),
+                                                             values.size());
+}
+#endif
+
+#ifdef __cpp_lib_char8_t
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList(std::u8string_view text, char8_t separator, std::int32_t* values,
+             std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList(std::u8string_view text, char8_t separator, std::span<std::int32_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values.data(),
+                                                             values.size());
+}
+#endif
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList(std::u16string_view text, char16_t separator, std::int32_t* values,
+             std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult ParseHexList(
+    std::u16string_view text, char16_t separator, std::span<std::int32_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values.data(),
+                                                             values.size());
+}
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList(std::u32string_view text, char32_t separator, std::int32_t* values,
+             std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult ParseHexList(
+    std::u32string_view text, char32_t separator, std::span<std::int32_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values.data(),
+                                                             values.size());
+}
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList(std::wstring_view text, wchar_t separator, std::int32_t* values,
+             std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList(std::wstring_view text, wchar_t separator, std::span<std::int32_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult>(text, separator, values.data(),
+                                                             values.size());
+}
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult ParseHexList64(
+    std::string_view text, char separator, std::int64_t* values, std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList64(std::string_view text, char separator, std::span<std::int64_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values.data(),
+                                                               values.size());
+}
+#endif
+
+#ifdef __cpp_lib_char8_t
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList64(std::u8string_view text, char8_t separator, std::int64_t* values,
+               std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult ParseHexList64(
+    std::u8string_view text, char8_t separator, std::span<std::int64_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values.data(),
+                                                               values.size());
+}
+#endif
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList64(std::u16string_view text, char16_t separator, std::int64_t* values,
+               std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult ParseHexList64(
+    std::u16string_view text, char16_t separator, std::span<std::int64_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values.data(),
+                                                               values.size());
+}
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList64(std::u32string_view text, char32_t separator, std::int64_t* values,
+               std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult ParseHexList64(
+    std::u32string_view text, char32_t separator, std::span<std::int64_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values.data(),
+                                                               values.size());
+}
+#endif
+
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList64(std::wstring_view text, wchar_t separator, std::int64_t* values,
+               std::size_t capacity) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values, capacity);
+}
+
+#ifdef HEXCONV_SPAN
+[[nodiscard]] HEXCONV_ALWAYS_INLINE HEXCONV_CONSTEXPR HexListResult
+ParseHexList64(std::wstring_view text, wchar_t separator, std::span<std::int64_t> values) noexcept {
+  return detail::ReadListView<HexListResult, HexParseResult64>(text, separator, values.data(),
+                                                               values.size());
+}
+#endif
 
 HEXCONV_END_NAMESPACE
 

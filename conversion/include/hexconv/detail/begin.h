@@ -17,6 +17,7 @@
 // - HEXCONV_CONSTANT_EVALUATED(): true in a constant expression, where the compiler has a way to
 //   tell (its builtin, in every standard, or C++20's std::is_constant_evaluated); there
 //   HEXCONV_CONSTEXPR is constexpr, and elsewhere nothing.
+// - HEXCONV_SPAN: std::span is there to take (C++20).
 // - HEXCONV_ALWAYS_INLINE: the reader is built into the code that calls it, as the callers want it
 //   (a call and its result through memory cost a short text more than the reading): forced, since
 //   compilers otherwise keep it out of line where the calls are many. HEXCONV_OUT_OF_LINE: the
@@ -56,6 +57,16 @@
 #define HEXCONV_CONSTEXPR constexpr
 #else
 #define HEXCONV_CONSTEXPR
+#endif
+
+// HEXCONV_SPAN: the standard library has std::span (C++20), which the list overloads also take.
+#if (defined(__cplusplus) && __cplusplus >= 202002L) || \
+    (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
+#if defined(__has_include)
+#if __has_include(<span>)
+#define HEXCONV_SPAN 1
+#endif
+#endif
 #endif
 
 #if defined(_MSC_VER)
