@@ -50,7 +50,7 @@ static_assert(ByteFormsMatchTheTable(),
 // The portable form's word steps against the byte forms: every byte at every place of a word,
 // among neighbours of each kind, is a digit or not as IsDigitByte says and leaves the neighbours'
 // answers alone, and among zeros or non-digits gives its value at its place as a digit, or
-// nothing.
+// nothing; and it is a zero byte, for Matches, exactly when it is zero.
 constexpr bool PortableWordsMatchTheByteForms() {
   using Scan = PortableScan;
   constexpr std::uint32_t Fills[] = {0x00, '0', 'f', 'G', 0x7F, 0xFF};
@@ -70,6 +70,11 @@ constexpr bool PortableWordsMatchTheByteForms() {
         const std::uint32_t expectedValue =
             isDigit ? NibbleOfDigitByte(byte) << (4 * (7 - place)) : 0;
         if (fill != 'f' && Scan::ValueOfWord(word) != expectedValue) {
+          return false;
+        }
+        const std::uint32_t fillZero = fill == 0 ? 0xFFu : 0u;
+        const std::uint32_t expectedZeros = (fillZero & ~placeBit) | (byte == 0 ? placeBit : 0u);
+        if (Scan::MaskOfHighBits(Scan::ZeroBytes(word)) != expectedZeros) {
           return false;
         }
       }
@@ -126,6 +131,8 @@ constexpr bool HasTheScanFormsMembers() {
   return LoadsUnitsOf<Scan, char>() && LoadsUnitsOf<Scan, char16_t>() &&
          LoadsUnitsOf<Scan, char32_t>() && LoadsUnitsOf<Scan, wchar_t>() &&
          std::is_same_v<decltype(Scan::Stops(std::declval<Block>())), std::uint32_t> &&
+         std::is_same_v<decltype(Scan::Matches(std::declval<Block>(), std::uint32_t{})),
+                        std::uint32_t> &&
          std::is_same_v<decltype(Scan::FirstTwoBytes(std::declval<Block>())), std::uint32_t> &&
          std::is_same_v<decltype(Scan::ValueOf(std::declval<Block>())), Value> &&
          std::is_same_v<decltype(Scan::ValueOfRun(std::declval<Value>(), std::size_t{})),

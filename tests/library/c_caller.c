@@ -150,6 +150,50 @@ int main(void) {
       ++failures;
     }
   }
+  {
+    /* A list of every unit type and both widths: a dump's bytes, then a number that overflows 32
+       bits, then a unit that ends the list. */
+    static const char dump[] = "48 89 e5 100000000;1";
+    static const uint_least16_t utf16[] = {'4', '8', ' ', '0', 'x', 'f', 'f', ';', 0};
+    static const uint_least32_t utf32[] = {'4', '8', ' ', '0', 'x', 'f', 'f', ';', 0};
+    static const wchar_t wide[] = L"48 0xff;";
+    int32_t values[8];
+    int64_t values64[8];
+    const HexListResult list = ParseHexListEx8(dump, sizeof dump - 1, ' ', values, 8);
+    const HexListResult list64 = ParseHexList64Ex8(dump, sizeof dump - 1, ' ', values64, 8);
+    const HexListResult lists[] = {
+        ParseHexListEx16(utf16, 8, ' ', values, 8),
+        ParseHexListEx32(utf32, 8, ' ', values, 8),
+        ParseHexListEx(wide, 8, L' ', values, 8),
+        ParseHexList64Ex16(utf16, 8, ' ', values64, 8),
+        ParseHexList64Ex32(utf32, 8, ' ', values64, 8),
+        ParseHexList64Ex(wide, 8, L' ', values64, 8),
+    };
+    if (list.count != 4 || list.end != 18 || list.overflows != 1 || values[2] != 0xe5 ||
+        values[3] != 0) {
+      printf("ParseHexListEx8 gave count %lu, end %lu, overflows %lu\n", (unsigned long)list.count,
+             (unsigned long)list.end, (unsigned long)list.overflows);
+      ++failures;
+    }
+    if (list64.count != 4 || list64.end != 18 || list64.overflows != 0 ||
+        values64[3] != 0x100000000) {
+      printf("ParseHexList64Ex8 gave count %lu, end %lu, overflows %lu\n",
+             (unsigned long)list64.count, (unsigned long)list64.end,
+             (unsigned long)list64.overflows);
+      ++failures;
+    }
+    for (index = 0; index < sizeof lists / sizeof lists[0]; ++index) {
+      if (lists[index].count != 2 || lists[index].end != 7 || lists[index].overflows != 0) {
+        printf("list %lu of the wider units gave count %lu, end %lu\n", (unsigned long)index,
+               (unsigned long)lists[index].count, (unsigned long)lists[index].end);
+        ++failures;
+      }
+    }
+    if (values[1] != 255 || values64[1] != 255) {
+      printf("the wider units' lists gave %ld and %lld\n", (long)values[1], (long long)values64[1]);
+      ++failures;
+    }
+  }
 #ifdef HEXCONV_EXPECTED_VERSION
   if (HEXCONV_VERSION != HEXCONV_EXPECTED_VERSION) {
     printf("<hexconv/version.h> says %d (%d.%d.%d), expected %d\n", HEXCONV_VERSION,

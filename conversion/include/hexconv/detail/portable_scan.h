@@ -56,6 +56,11 @@ struct PortableScan {
     return ~digits & 0xFFFFu;
   }
 
+  static constexpr std::uint32_t Matches(const Block& block, std::uint32_t byte) noexcept {
+    return MaskOfHighBits(ZeroBytes(block.first ^ EachByte(byte))) |
+           (MaskOfHighBits(ZeroBytes(block.second ^ EachByte(byte))) << 8);
+  }
+
   static constexpr std::uint32_t FirstTwoBytes(const Block& block) noexcept {
     return static_cast<std::uint32_t>(block.first & 0xFFFFu);
   }
@@ -106,6 +111,13 @@ struct PortableScan {
     const std::uint64_t letter = (caseSet + EachByte(0x80 - LetterFirst)) &
                                  ~(caseSet + EachByte(0x80 - LetterFirst - LetterCount));
     return (decimal | letter) & ~word & HighBits;
+  }
+
+  // Bit 7 of each byte of a word that is zero: the low seven bits of a byte that is not carry into
+  // bit 7 when 0x7F is added to them, and bit 7 of such a byte is set already, so what is left
+  // clear is the zero bytes' alone, with no carry into the next byte.
+  static constexpr std::uint64_t ZeroBytes(std::uint64_t word) noexcept {
+    return ~(((word & ~HighBits) + EachByte(0x7F)) | word) & HighBits;
   }
 
   // Bit 7 of each of the eight bytes gathered into bits 0 to 7: the multiply puts bit 7 of byte i

@@ -19,6 +19,8 @@
 //                                 after them
 //   Stops(block)                  bit i (of the low sixteen; none above) set when byte i is no
 //                                 digit, as IsDigitByte says
+//   Matches(block, byte)          bit i (of the low sixteen; none above) set when byte i is
+//                                 `byte`, an ASCII code below 0x7F
 //   FirstTwoBytes(block)          byte 0 and byte 1 in the low 16 bits, the first lowest; the
 //                                 bits above them may hold other bytes
 //   ValueOf(block)                the sixteen bytes as digits, the first the most significant,

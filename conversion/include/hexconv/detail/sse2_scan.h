@@ -70,6 +70,11 @@ struct Sse2Scan {
     return ~static_cast<std::uint32_t>(_mm_movemask_epi8(DigitBytes(block))) & 0xFFFFu;
   }
 
+  static std::uint32_t Matches(Block block, std::uint32_t byte) noexcept {
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(block, BroadcastByte(byte))));
+  }
+
   static std::uint32_t FirstTwoBytes(Block block) noexcept {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(block));
   }
