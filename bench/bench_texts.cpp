@@ -219,6 +219,21 @@ NumberStreamOf<Value> MakeStream(StreamForm form) {
   return stream;
 }
 
+NumberStreamOf<std::uint32_t> MakeDump() {
+  constexpr char Digits[] = "0123456789abcdef";
+  std::uint32_t random = 86420;
+  NumberStreamOf<std::uint32_t> dump;
+  dump.values.reserve(DumpBytes);
+  for (std::size_t byte = 0; byte < DumpBytes; ++byte) {
+    const std::uint32_t value = NextRandomBits(random) & 0xFF;
+    dump.text += Digits[value >> 4];
+    dump.text += Digits[value & 0xF];
+    dump.text += (byte + 1) % DumpBytesALine == 0 ? '\n' : ' ';
+    dump.values.push_back(value);
+  }
+  return dump;
+}
+
 template NumberStreamOf<std::uint32_t> MakeStream(StreamForm form);
 template NumberStreamOf<std::uint64_t> MakeStream(StreamForm form);
 

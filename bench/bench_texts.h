@@ -132,6 +132,13 @@ struct NumberStreamOf {
 
 inline constexpr std::size_t StreamNumbers = std::size_t{1} << 20;
 
+// A hex dump of DumpBytes pseudo-random bytes, written "48 89 e5 ...": two lower-case digits a
+// byte, DumpBytesALine a line, a space between two and a '\n' after the last.
+inline constexpr std::size_t DumpBytes = std::size_t{1} << 20;
+inline constexpr std::size_t DumpBytesALine = 16;
+
+NumberStreamOf<std::uint32_t> MakeDump();
+
 // The stream of std::uint32_t or std::uint64_t values in `form`.
 template <typename Value>
 NumberStreamOf<Value> MakeStream(StreamForm form);

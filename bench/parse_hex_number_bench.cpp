@@ -336,6 +336,82 @@ void Stream_Yardstick(benchmark::State& state) {
   TimeStream(state, readStream, stream, stream.text.size());
 }
 
+// Reads every number of `text`, a list with '\n' as its separator, with ParseHexListEx8,
+// ParseHexList64Ex8 or one of their families into values of Stored, 1024 a call, each call given
+// the text from the end of the one before, handing each value, unsigned, to `take`.
+template <typename Stored, typename Unit, auto List, typename Take>
+void ReadStreamAsLists(const Unit* text, std::size_t length, Take take) {
+  constexpr std::size_t Capacity = 1024;
+  Stored values[Capacity];
+  std::size_t position = 0;
+  while (position < length) {
+    const HexListResult read =
+        List(text + position, length - position, static_cast<Unit>('\n'), values, Capacity);
+    for (std::size_t index = 0; index < read.count; ++index) {
+      take(static_cast<std::make_unsigned_t<Stored>>(values[index]));
+    }
+    position += read.end;
+    if (read.count == 0) {
+      break;
+    }
+  }
+}
+
+// A list reader on the stream of its width held in its unit type.
+template <typename Text, typename Stored, auto List, StreamForm Form>
+void Stream_List(benchmark::State& state) {
+  using Unit = typename Text::value_type;
+  using Value = std::make_unsigned_t<Stored>;
+  const hexbench::NumberStreamOf<Value> stream = hexbench::MakeStream<Value>(Form);
+  const Text text(stream.text.begin(), stream.text.end());
+  const auto readStream = [&text](auto take) {
+    ReadStreamAsLists<Stored, Unit, List>(text.data(), text.size(), take);
+  };
+  TimeStream(state, readStream, stream, text.size() * sizeof(Unit));
+}
+
+// A dump, its bytes read one at a time, each given the rest of the text and the next past the
+// unit after it (a space, or the line's '\n'): with ParseHexNumberEx8 or ParseHexNumber64Ex8, or
+// with a yardstick.
+template <auto Parse>
+void Dump_Counted(benchmark::State& state) {
+  const hexbench::NumberStreamOf<std::uint32_t> dump = hexbench::MakeDump();
+  const auto readDump = [&dump](auto take) {
+    ReadStream<std::uint32_t, char, Parse>(dump.text.data(), dump.text.size(), take);
+  };
+  TimeStream(state, readDump, dump, dump.text.size());
+}
+
+template <typename Value, const char* (*Next)(const char*, const char*, Value&)>
+void Dump_Yardstick(benchmark::State& state) {
+  const hexbench::NumberStreamOf<std::uint32_t> dump = hexbench::MakeDump();
+  const auto readDump = [&dump](auto take) {
+    ReadStreamWith<Value, Next>(dump.text,
+                                [&take](Value value) { take(static_cast<std::uint32_t>(value)); });
+  };
+  TimeStream(state, readDump, dump, dump.text.size());
+}
+
+// A dump read a line a call, each line a list with ' ' as its separator, into sixteen values.
+template <typename Stored, auto List>
+void Dump_List(benchmark::State& state) {
+  const hexbench::NumberStreamOf<std::uint32_t> dump = hexbench::MakeDump();
+  const auto readDump = [&dump](auto take) {
+    const std::string& text = dump.text;
+    Stored values[hexbench::DumpBytesALine];
+    std::size_t position = 0;
+    while (position < text.size()) {
+      const HexListResult read = List(text.data() + position, text.size() - position, ' ', values,
+                                      hexbench::DumpBytesALine);
+      for (std::size_t index = 0; index < read.count; ++index) {
+        take(static_cast<std::uint32_t>(values[index]));
+      }
+      position += read.end + 1;
+    }
+  };
+  TimeStream(state, readDump, dump, dump.text.size());
+}
+
 // The tool output's text, made once, and the fields of the kinds in `Kinds` (a bit for each
 // FieldKind), in the order they lie in it.
 constexpr unsigned KindsOf(std::initializer_list<hexbench::FieldKind> kinds) {
@@ -413,6 +489,111 @@ void ToolOutput_Yardstick(benchmark::State& state) {
     }
   }
   ReportFields(state, fields);
+}
+
+// The starts of objdump's lists of instruction bytes: each line's first byte, after its tab.
+std::vector<std::size_t> ByteListStarts() {
+  const hexbench::ToolOutput& output = ToolText();
+  std::vector<std::size_t> starts;
+  for (const hexbench::ToolField& field : output.fields) {
+    if (field.kind == hexbench::FieldKind::ObjdumpByte && field.offset > 0 &&
+        output.text[field.offset - 1] == '\t') {
+      starts.push_back(field.offset);
+    }
+  }
+  return starts;
+}
+
+// Each of objdump's lists of instruction bytes read as a list with ' ' as its separator, from its
+// first byte to the double space or the line's end after its last, with a list reader into
+// sixteen values, or number by number with a single reader or a yardstick (`Next`, which returns
+// where it stopped, and the first unit it did not read when it read no digit).
+template <typename Stored, auto List>
+void ByteLists_List(benchmark::State& state) {
+  const std::string& text = ToolText().text;
+  const std::vector<std::size_t> starts = ByteListStarts();
+  Stored values[16];
+  std::size_t numbers = 0;
+  for (const std::size_t start : starts) {
+    numbers += List(text.data() + start, text.size() - start, ' ', values, 16).count;
+  }
+  for (auto _ : state) {
+    for (const std::size_t start : starts) {
+      benchmark::DoNotOptimize(List(text.data() + start, text.size() - start, ' ', values, 16));
+      benchmark::DoNotOptimize(values);
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(numbers));
+}
+
+// The same list read a number at a time, each read given the rest of the text, on while a space
+// and a digit follow.
+template <auto Parse>
+void ByteLists_Counted(benchmark::State& state) {
+  const std::string& text = ToolText().text;
+  const std::vector<std::size_t> starts = ByteListStarts();
+  const auto readList = [&text](std::size_t position) {
+    std::size_t numbers = 0;
+    for (;;) {
+      const auto read = Parse(text.data() + position, text.size() - position);
+      if (read.digits == 0) {
+        return numbers;
+      }
+      benchmark::DoNotOptimize(read.value);
+      ++numbers;
+      position += read.end;
+      if (text[position] != ' ') {
+        return numbers;
+      }
+      ++position;
+    }
+  };
+  std::size_t numbers = 0;
+  for (const std::size_t start : starts) {
+    numbers += readList(start);
+  }
+  for (auto _ : state) {
+    for (const std::size_t start : starts) {
+      benchmark::DoNotOptimize(readList(start));
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(numbers));
+}
+
+template <typename Value, const char* (*Next)(const char*, const char*, Value&)>
+void ByteLists_Yardstick(benchmark::State& state) {
+  const std::string& text = ToolText().text;
+  const char* const end = text.data() + text.size();
+  const std::vector<std::size_t> starts = ByteListStarts();
+  const auto readList = [end](const char* position) {
+    std::size_t numbers = 0;
+    for (;;) {
+      Value value = 0;
+      const char* const stop = Next(position, end, value);
+      if (stop == position) {
+        return numbers;
+      }
+      benchmark::DoNotOptimize(value);
+      ++numbers;
+      if (stop == end || *stop != ' ') {
+        return numbers;
+      }
+      position = stop + 1;
+    }
+  };
+  std::size_t numbers = 0;
+  for (const std::size_t start : starts) {
+    numbers += readList(text.data() + start);
+  }
+  for (auto _ : state) {
+    for (const std::size_t start : starts) {
+      benchmark::DoNotOptimize(readList(text.data() + start));
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(numbers));
 }
 
 // The digit counts of the long texts, and the one whose figures the README shows.
@@ -496,12 +677,19 @@ constexpr Group ObjdumpTexts = {"Tool_ObjdumpFields", Measure::PerText,
 constexpr Group AllTexts = {"Tool_AllFields", Measure::PerText,
                             "Tool output, nm, readelf and objdump: every hex field, in order", ""};
 
+constexpr Group DumpTexts = {"Dump", Measure::Stream,
+                             "A dump of 2^20 bytes, 16 a line, a space between two", ""};
+
+constexpr Group ByteListTexts = {
+    "Tool_ObjdumpByteLists", Measure::PerText,
+    "Tool output, objdump -d: each line's instruction bytes as a list, a space between two", ""};
+
 // The groups, in the order the summary shows them.
 constexpr const Group* Groups[] = {
-    &NmTexts,        &ReadelfTexts,       &AddressTexts,  &ByteTexts,
-    &ImmediateTexts, &ObjdumpTexts,       &AllTexts,      &ShortMixTexts,
-    &LongTexts,      &RandomShortTexts,   &PlainStream,   &PrefixedStream,
-    &LongTexts64,    &RandomShortTexts64, &PlainStream64, &PrefixedStream64,
+    &NmTexts,          &ReadelfTexts,   &AddressTexts,  &ByteTexts,          &ImmediateTexts,
+    &ObjdumpTexts,     &AllTexts,       &ShortMixTexts, &LongTexts,          &RandomShortTexts,
+    &PlainStream,      &PrefixedStream, &LongTexts64,   &RandomShortTexts64, &PlainStream64,
+    &PrefixedStream64, &DumpTexts,      &ByteListTexts,
 };
 
 // One series: a reader timed on its group's texts. Its name is the group's, "_" and the reader's.
@@ -587,6 +775,9 @@ constexpr Series Table[] = {
      Stream_Counted<std::u16string, ParseView<char16_t>, StreamForm::Plain>},
     {&PlainStream, "FromChars", "from_chars (narrow)", "",
      Stream_Yardstick<std::uint32_t, hexbench::NextWithFromChars, StreamForm::Plain>},
+    {&PlainStream, "ParseHexListEx8", "ParseHexListEx8 (bytes), 1024 values a call",
+     "FromChars ParseHexNumberEx8",
+     Stream_List<std::string, std::int32_t, ParseHexListEx8, StreamForm::Plain>, true},
     {&PlainStream, "Strtoul", "strtoul (narrow)", "FromChars",
      Stream_Yardstick<std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Plain>},
 
@@ -602,6 +793,9 @@ constexpr Series Table[] = {
      "FromChars", Stream_Counted<std::u16string, ParseView<char16_t>, StreamForm::Prefixed>},
     {&PrefixedStream, "FromChars", "from_chars (narrow)", "",
      Stream_Yardstick<std::uint32_t, hexbench::NextWithFromChars, StreamForm::Prefixed>},
+    {&PrefixedStream, "ParseHexListEx8", "ParseHexListEx8 (bytes), 1024 values a call",
+     "FromChars ParseHexNumberEx8",
+     Stream_List<std::string, std::int32_t, ParseHexListEx8, StreamForm::Prefixed>, true},
     {&PrefixedStream, "Strtoul", "strtoul (narrow)", "FromChars",
      Stream_Yardstick<std::uint32_t, hexbench::NextWithStrtoul, StreamForm::Prefixed>},
 
@@ -635,6 +829,9 @@ constexpr Series Table[] = {
      Stream_Counted<std::string, ParseView64<char>, StreamForm::Plain>},
     {&PlainStream64, "FromChars", "from_chars into uint64_t (narrow)", "",
      Stream_Yardstick<std::uint64_t, hexbench::NextWithFromChars64, StreamForm::Plain>},
+    {&PlainStream64, "ParseHexList64Ex8", "ParseHexList64Ex8 (bytes), 1024 values a call",
+     "FromChars ParseHexNumber64Ex8",
+     Stream_List<std::string, std::int64_t, ParseHexList64Ex8, StreamForm::Plain>, true},
     {&PlainStream64, "Strtoull", "strtoull (narrow)", "FromChars",
      Stream_Yardstick<std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Plain>},
 
@@ -646,6 +843,9 @@ constexpr Series Table[] = {
      "FromChars", Stream_Counted<std::string, ParseView64<char>, StreamForm::Prefixed>},
     {&PrefixedStream64, "FromChars", "from_chars into uint64_t (narrow)", "",
      Stream_Yardstick<std::uint64_t, hexbench::NextWithFromChars64, StreamForm::Prefixed>},
+    {&PrefixedStream64, "ParseHexList64Ex8", "ParseHexList64Ex8 (bytes), 1024 values a call",
+     "FromChars ParseHexNumber64Ex8",
+     Stream_List<std::string, std::int64_t, ParseHexList64Ex8, StreamForm::Prefixed>, true},
     {&PrefixedStream64, "Strtoull", "strtoull (narrow)", "FromChars",
      Stream_Yardstick<std::uint64_t, hexbench::NextWithStrtoull, StreamForm::Prefixed>},
     {&NmTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8", "FromChars64",
@@ -714,6 +914,30 @@ constexpr Series Table[] = {
      ToolOutput_Counted<AllFields, ParseView64<char>>},
     {&AllTexts, "FromChars64", "from_chars into uint64_t", "",
      ToolOutput_Yardstick<AllFields, std::uint64_t, hexbench::NextWithFromChars64>},
+    {&DumpTexts, "ParseHexListEx8", "ParseHexListEx8, a line a call", "FromChars ParseHexNumberEx8",
+     Dump_List<std::int32_t, ParseHexListEx8>, true},
+    {&DumpTexts, "ParseHexList64Ex8", "ParseHexList64Ex8, a line a call",
+     "FromChars64 ParseHexNumber64Ex8", Dump_List<std::int64_t, ParseHexList64Ex8>, true},
+    {&DumpTexts, "ParseHexNumberEx8", "ParseHexNumberEx8, a byte a call", "FromChars",
+     Dump_Counted<ParseHexNumberEx8>},
+    {&DumpTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8, a byte a call", "FromChars64",
+     Dump_Counted<ParseHexNumber64Ex8>},
+    {&DumpTexts, "FromChars", "from_chars into uint32_t, a byte a call", "",
+     Dump_Yardstick<std::uint32_t, hexbench::NextWithFromChars>},
+    {&DumpTexts, "FromChars64", "from_chars into uint64_t, a byte a call", "",
+     Dump_Yardstick<std::uint64_t, hexbench::NextWithFromChars64>},
+    {&ByteListTexts, "ParseHexList64Ex8", "ParseHexList64Ex8, a line a call",
+     "FromChars64 ParseHexNumber64Ex8", ByteLists_List<std::int64_t, ParseHexList64Ex8>, true},
+    {&ByteListTexts, "ParseHexListEx8", "ParseHexListEx8, a line a call",
+     "FromChars ParseHexNumberEx8", ByteLists_List<std::int32_t, ParseHexListEx8>, true},
+    {&ByteListTexts, "ParseHexNumber64Ex8", "ParseHexNumber64Ex8, a byte a call", "FromChars64",
+     ByteLists_Counted<ParseHexNumber64Ex8>},
+    {&ByteListTexts, "ParseHexNumberEx8", "ParseHexNumberEx8, a byte a call", "FromChars",
+     ByteLists_Counted<ParseHexNumberEx8>},
+    {&ByteListTexts, "FromChars64", "from_chars into uint64_t, a byte a call", "",
+     ByteLists_Yardstick<std::uint64_t, hexbench::NextWithFromChars64>},
+    {&ByteListTexts, "FromChars", "from_chars into uint32_t, a byte a call", "",
+     ByteLists_Yardstick<std::uint32_t, hexbench::NextWithFromChars>},
 };
 
 // A series' list of yardsticks, taken one at a time: the first, and the list after it.
