@@ -24,16 +24,6 @@ HexParseResult64 ReadHexText64(const Unit* text, std::size_t length) {
   return hexconv::detail::ReadHexText<hexconv::detail::DefaultScan, HexParseResult64>(text, length);
 }
 
-// A list into 32-bit values (HexParseResult's) or 64-bit ones (HexParseResult64's).
-template <typename Result, typename Unit, typename Value>
-HexListResult ReadHexList(const Unit* text, std::size_t length, Unit separator, Value* values,
-                          std::size_t capacity) {
-  const hexconv::detail::ListProgress list =
-      hexconv::detail::ReadHexList<hexconv::detail::DefaultScan, Result>(text, length, separator,
-                                                                         values, capacity);
-  return {list.count, list.position, list.overflows};
-}
-
 // The working copy is read as soon as it is written, before its stores have reached the cache, so
 // every load from it must be served by one of them (store-to-load forwarding): a load that spans
 // two stores waits until both have gone, a dozen cycles. The reader's loads of a short text
@@ -199,46 +189,6 @@ HexParseResult64 ParseHexNumber64Ex16(const char16_t* text, std::size_t length) 
 
 HexParseResult64 ParseHexNumber64Ex32(const char32_t* text, std::size_t length) {
   return ReadHexText64(text, length);
-}
-
-HexListResult ParseHexListEx(const wchar_t* text, std::size_t length, wchar_t separator,
-                             std::int32_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult>(text, length, separator, values, capacity);
-}
-
-HexListResult ParseHexListEx8(const char* text, std::size_t length, char separator,
-                              std::int32_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult>(text, length, separator, values, capacity);
-}
-
-HexListResult ParseHexListEx16(const char16_t* text, std::size_t length, char16_t separator,
-                               std::int32_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult>(text, length, separator, values, capacity);
-}
-
-HexListResult ParseHexListEx32(const char32_t* text, std::size_t length, char32_t separator,
-                               std::int32_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult>(text, length, separator, values, capacity);
-}
-
-HexListResult ParseHexList64Ex(const wchar_t* text, std::size_t length, wchar_t separator,
-                               std::int64_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult64>(text, length, separator, values, capacity);
-}
-
-HexListResult ParseHexList64Ex8(const char* text, std::size_t length, char separator,
-                                std::int64_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult64>(text, length, separator, values, capacity);
-}
-
-HexListResult ParseHexList64Ex16(const char16_t* text, std::size_t length, char16_t separator,
-                                 std::int64_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult64>(text, length, separator, values, capacity);
-}
-
-HexListResult ParseHexList64Ex32(const char32_t* text, std::size_t length, char32_t separator,
-                                 std::int64_t* values, std::size_t capacity) {
-  return ReadHexList<HexParseResult64>(text, length, separator, values, capacity);
 }
 
 #undef HEXCONV_COPY_IN_PIECES

@@ -109,7 +109,7 @@ HEXCONV_ALWAYS_INLINE constexpr ListProgress ReadHexList(const Unit* text, std::
     std::size_t at = 0;
     bool readAlone = false;
     while (at < WindowUnits) {
-      const std::size_t digitsAt = at + ((prefixes >> at) & 1u) * 2;
+      const std::size_t digitsAt = at + (((prefixes >> at) & 1u) != 0 ? 2 : 0);
       const std::uint32_t stopsAfter = digitsAt < WindowUnits ? stops >> digitsAt : NoStops;
       if (stopsAfter == NoStops) {
         // The number goes on past the window: the next window starts with it, or, when it
