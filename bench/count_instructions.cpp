@@ -77,6 +77,23 @@ std::size_t ReadFields(hexbench::FieldKind kind) {
   });
 }
 
+// A dump read a line a call with a list reader, each line a list with ' ' as its separator.
+template <typename Stored, auto List>
+std::size_t ReadDumpAsLists() {
+  const std::string text = hexbench::MakeDump().text;
+  return Measure([&text] {
+    Stored values[hexbench::DumpBytesALine];
+    std::size_t calls = 0;
+    for (std::size_t position = 0; position < text.size(); ++calls) {
+      const HexListResult read = List(text.data() + position, text.size() - position, ' ', values,
+                                      hexbench::DumpBytesALine);
+      sink += static_cast<std::uint64_t>(values[0]) + read.count;
+      position += read.end + 1;
+    }
+    return calls * hexbench::DumpBytesALine;
+  });
+}
+
 // ParseHexNumber on the short mix, a thousand passes.
 std::size_t ReadShortMix() {
   return Measure([] {
@@ -124,6 +141,8 @@ constexpr Workload Workloads[] = {
     {"ObjdumpBytesEx8", [] { return ReadFields<ParseHexNumberEx8>(FieldKind::ObjdumpByte); }},
     {"ObjdumpImmediatesEx8",
      [] { return ReadFields<ParseHexNumberEx8>(FieldKind::ObjdumpImmediate); }},
+    {"DumpListEx8", ReadDumpAsLists<std::int32_t, ParseHexListEx8>},
+    {"DumpList64Ex8", ReadDumpAsLists<std::int64_t, ParseHexList64Ex8>},
     {"ParseHexNumberShortMix", ReadShortMix},
     {"LongTextEx8", ReadLongTexts},
 };

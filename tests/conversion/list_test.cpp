@@ -170,7 +170,8 @@ std::string Describe(const ListAnswer& answer) {
                           std::to_string(answer.result.end) + ", overflows " +
                           std::to_string(answer.result.overflows) + ", values";
   for (const std::int64_t value : answer.values) {
-    described += " " + std::to_string(value);
+    described += ' ';
+    described += std::to_string(value);
   }
   return described + (answer.guardsKept ? "" : ", a value written past the capacity");
 }
@@ -178,8 +179,13 @@ std::string Describe(const ListAnswer& answer) {
 std::string DescribeText(const Codes& text) {
   std::string described;
   for (const char32_t code : text) {
-    described += code >= 0x20 && code < 0x7F ? std::string(1, static_cast<char>(code))
-                                             : "<" + std::to_string(code) + ">";
+    if (code >= 0x20 && code < 0x7F) {
+      described += static_cast<char>(code);
+    } else {
+      described += '<';
+      described += std::to_string(code);
+      described += '>';
+    }
   }
   return described;
 }
@@ -305,9 +311,14 @@ TEST_P(EveryListReader, ReadsALongListInPieces) {
   const ListForm& form = GetParam();
   Codes text;
   std::vector<std::int64_t> expected;
+  constexpr char32_t Digits[] = U"0123456789abcdef";
   for (std::int64_t number = 0; number < 100; ++number) {
-    text += (number == 0 ? U"" : U",") + Codes(U"0x") + Codes(1, U"0123456789abcdef"[number % 16]) +
-            Codes(1, U"0123456789abcdef"[number / 16]);
+    if (number > 0) {
+      text += U',';
+    }
+    text += U"0x";
+    text += Digits[number % 16];
+    text += Digits[number / 16];
     expected.push_back((number % 16) * 16 + number / 16);
   }
   std::vector<std::int64_t> read;
@@ -325,7 +336,8 @@ TEST_P(EveryListReader, ReadsALongListInPieces) {
   EXPECT_EQ(position, text.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(ListReaders, EveryListReader, testing::ValuesIn(ListForms()), ListFormName);
+INSTANTIATE_TEST_SUITE_P(ListReaders, EveryListReader, testing::ValuesIn(ListForms()),
+                         ListFormName);
 
 // An empty text, or no room for a value, reads nothing, and null pointers go with them.
 TEST(ParseHexListEx, ReadsNothingFromAnEmptyTextOrIntoNoValues) {
