@@ -2,10 +2,13 @@
 // every case of the shared table read through each C function (ParseHexNumber, the
 // ParseHexNumberEx family and the ParseHexNumber64Ex family, for wchar_t, char, char16_t and
 // char32_t units) and through the hexconv::ParseHex and ParseHex64 overloads of the same unit
-// types, each answer compared field by field with the table's. Built against a DLL, each C call
-// crosses from the caller's conventions to the library's: the arguments, the structure returned
-// through the caller's memory, its layout, the units' width and the bool. Prints each call that
-// gave another answer and exits 1; prints how many calls it checked and exits 0 otherwise.
+// types, each answer compared field by field with the table's; and each case's text made a list
+// of three, read through the ParseHexListEx and ParseHexList64Ex families and the
+// hexconv::ParseHexList and ParseHexList64 overloads, compared with the tests' reference reading.
+// Built against a DLL, each C call crosses from the caller's conventions to the library's: the
+// arguments, the structure returned through the caller's memory, its layout, the units' width,
+// the bool and the caller's array. Prints each call that gave another answer and exits 1; prints
+// how many calls it checked and exits 0 otherwise.
 #include <hexconv/parse_hex_number.h>
 
 #include <cstddef>
@@ -15,6 +18,7 @@
 #include <type_traits>
 
 #include "read_cases.h"
+#include "reference_read.h"
 
 namespace {
 
@@ -74,6 +78,51 @@ HexParseResult64 ReadWithC64(const char32_t* text, std::size_t length) {
   return ParseHexNumber64Ex32(text, length);
 }
 
+// The list functions of each unit type, into 32-bit and into 64-bit values.
+HexListResult ListWithC(const wchar_t* text, std::size_t length, wchar_t separator,
+                        std::int32_t* values, std::size_t capacity) {
+  return ParseHexListEx(text, length, separator, values, capacity);
+}
+HexListResult ListWithC(const char* text, std::size_t length, char separator, std::int32_t* values,
+                        std::size_t capacity) {
+  return ParseHexListEx8(text, length, separator, values, capacity);
+}
+HexListResult ListWithC(const char16_t* text, std::size_t length, char16_t separator,
+                        std::int32_t* values, std::size_t capacity) {
+  return ParseHexListEx16(text, length, separator, values, capacity);
+}
+HexListResult ListWithC(const char32_t* text, std::size_t length, char32_t separator,
+                        std::int32_t* values, std::size_t capacity) {
+  return ParseHexListEx32(text, length, separator, values, capacity);
+}
+HexListResult ListWithC(const wchar_t* text, std::size_t length, wchar_t separator,
+                        std::int64_t* values, std::size_t capacity) {
+  return ParseHexList64Ex(text, length, separator, values, capacity);
+}
+HexListResult ListWithC(const char* text, std::size_t length, char separator, std::int64_t* values,
+                        std::size_t capacity) {
+  return ParseHexList64Ex8(text, length, separator, values, capacity);
+}
+HexListResult ListWithC(const char16_t* text, std::size_t length, char16_t separator,
+                        std::int64_t* values, std::size_t capacity) {
+  return ParseHexList64Ex16(text, length, separator, values, capacity);
+}
+HexListResult ListWithC(const char32_t* text, std::size_t length, char32_t separator,
+                        std::int64_t* values, std::size_t capacity) {
+  return ParseHexList64Ex32(text, length, separator, values, capacity);
+}
+
+template <typename Unit>
+HexListResult ListWithCxx(std::basic_string_view<Unit> text, Unit separator, std::int32_t* values,
+                          std::size_t capacity) {
+  return hexconv::ParseHexList(text, separator, values, capacity);
+}
+template <typename Unit>
+HexListResult ListWithCxx(std::basic_string_view<Unit> text, Unit separator, std::int64_t* values,
+                          std::size_t capacity) {
+  return hexconv::ParseHexList64(text, separator, values, capacity);
+}
+
 struct Tally {
   long checked;
   long wrong;
@@ -100,6 +149,94 @@ void Check(Tally& tally, const ReadCase& readCase, const char* call, const char*
       static_cast<unsigned long>(read.end), static_cast<long long>(value),
       static_cast<int>(overflow), static_cast<unsigned long>(readCase.digits),
       static_cast<unsigned long>(readCase.end));
+}
+
+// The case's text three times over, a comma after the first two: a list whose every number is the
+// case's own text, read on past each comma while the text before it ends in digits.
+template <typename Unit>
+struct ListText {
+  Unit units[3 * (LongestCase() + 1)];
+  std::size_t length;
+};
+
+template <typename Unit>
+ListText<Unit> ListOf(const ReadCase& readCase) {
+  const Units<Unit> one = UnitsOf<Unit>(readCase);
+  ListText<Unit> list = {{}, 0};
+  for (int copy = 0; copy < 3; ++copy) {
+    for (std::size_t index = 0; index < one.length; ++index) {
+      list.units[list.length++] = one.units[index];
+    }
+    if (copy < 2) {
+      list.units[list.length++] = static_cast<Unit>(',');
+    }
+  }
+  return list;
+}
+
+// Room for four values and a guard after them, each slot marked before the call, so that a store
+// past `count`, or one that the reference does not make, shows.
+template <typename Value>
+struct ListValues {
+  Value slots[5];
+};
+
+template <typename Value>
+ListValues<Value> UnwrittenValues() {
+  ListValues<Value> values = {};
+  for (Value& slot : values.slots) {
+    slot = static_cast<Value>(0x5EEDF00D);
+  }
+  return values;
+}
+
+// Compares one list call's answer and array with the reference reading of the same list.
+template <typename Unit, typename Value>
+void CheckList(Tally& tally, const ReadCase& readCase, const char* call, const char* unit,
+               const ListText<Unit>& list, const HexListResult& read,
+               const ListValues<Value>& values) {
+  ListValues<Value> expected = UnwrittenValues<Value>();
+  const hexconv_reference::ListRead reference = hexconv_reference::ReadHexList(
+      list.units, list.length, static_cast<Unit>(','), expected.slots, 4);
+  ++tally.checked;
+  bool same = read.count == reference.count && read.end == reference.end &&
+              read.overflows == reference.overflows;
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    same = same && values.slots[slot] == expected.slots[slot];
+  }
+  if (same) {
+    return;
+  }
+  ++tally.wrong;
+  std::printf(
+      "%s (%s units), list of case %s: count %lu, end %lu, overflows %lu; expected count %lu, "
+      "end %lu, overflows %lu, or other values\n",
+      call, unit, readCase.name, static_cast<unsigned long>(read.count),
+      static_cast<unsigned long>(read.end), static_cast<unsigned long>(read.overflows),
+      static_cast<unsigned long>(reference.count), static_cast<unsigned long>(reference.end),
+      static_cast<unsigned long>(reference.overflows));
+}
+
+// Every case's list through the list functions of one unit type and value width, C and C++.
+template <typename Unit, typename Value>
+void CheckEveryList(Tally& tally, const char* unit, const char* c, const char* cxx) {
+  for (const ReadCase& readCase : ReadCases) {
+    const ListText<Unit> list = ListOf<Unit>(readCase);
+    const Unit separator = static_cast<Unit>(',');
+    ListValues<Value> values = UnwrittenValues<Value>();
+    CheckList(tally, readCase, c, unit, list,
+              ListWithC(list.units, list.length, separator, values.slots, 4), values);
+    values = UnwrittenValues<Value>();
+    const std::basic_string_view<Unit> view(list.units, list.length);
+    CheckList(tally, readCase, cxx, unit, list, ListWithCxx(view, separator, values.slots, 4),
+              values);
+  }
+}
+
+template <typename Unit>
+void CheckEveryListWidth(Tally& tally, const char* unit, const char* c, const char* c64) {
+  CheckEveryList<Unit, std::int32_t>(tally, unit, c, "hexconv::ParseHexList");
+  CheckEveryList<Unit, std::int64_t>(tally, unit, c64, "hexconv::ParseHexList64");
 }
 
 // Every case through the C functions of one unit type, which `c` and `c64` name, and through the
@@ -140,6 +277,10 @@ int main() {
   CheckEveryCase<char>(tally, "char", "ParseHexNumberEx8", "ParseHexNumber64Ex8");
   CheckEveryCase<char16_t>(tally, "char16_t", "ParseHexNumberEx16", "ParseHexNumber64Ex16");
   CheckEveryCase<char32_t>(tally, "char32_t", "ParseHexNumberEx32", "ParseHexNumber64Ex32");
+  CheckEveryListWidth<wchar_t>(tally, "wchar_t", "ParseHexListEx", "ParseHexList64Ex");
+  CheckEveryListWidth<char>(tally, "char", "ParseHexListEx8", "ParseHexList64Ex8");
+  CheckEveryListWidth<char16_t>(tally, "char16_t", "ParseHexListEx16", "ParseHexList64Ex16");
+  CheckEveryListWidth<char32_t>(tally, "char32_t", "ParseHexListEx32", "ParseHexList64Ex32");
   if (tally.wrong != 0) {
     std::printf("%ld of %ld calls gave another answer than the table's\n", tally.wrong,
                 tally.checked);
