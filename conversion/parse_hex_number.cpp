@@ -26,12 +26,12 @@ HexParseResult64 ReadHexText64(const Unit* text, std::size_t length) {
 
 // The working copy is read as soon as it is written, before its stores have reached the cache, so
 // every load from it must be served by one of them (store-to-load forwarding): a load that spans
-// two stores waits until both have gone, a dozen cycles. The reader's loads of a short text
-// overlap (sixteen bytes at the start and at the end), which the copy's stores cannot all serve.
-// So where wchar_t has four bytes, as on Linux, and the reader uses SSE2, the copy is written in
-// pieces, whole vectors of four units from the start, then two units and one as the rest holds
-// them, and its reader loads a short copy in the same pieces. (Windows's two-byte units are read
-// as they are: there the copy costs about as much as before the reader loaded whole blocks.)
+// two stores waits until both have reached the cache. The reader's loads of a short text overlap
+// (sixteen bytes at the start and at the end), which the copy's stores cannot all serve. So where
+// wchar_t has four bytes, as on Linux, and the reader uses SSE2, the copy is written in pieces,
+// whole vectors of four units from the start, then two units and one as the rest holds them, and
+// its reader loads a short copy in the same pieces. (Windows's two-byte units are read as they
+// are: there ParseHexNumber costs about what it did before the reader loaded whole blocks.)
 #if defined(HEXCONV_SCAN_WITH_SSE2) && WCHAR_MAX > 0xFFFF
 #define HEXCONV_COPY_IN_PIECES 1
 static_assert(sizeof(wchar_t) == 4, "a wchar_t above 16 bits has four bytes");
