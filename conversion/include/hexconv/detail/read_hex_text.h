@@ -90,8 +90,8 @@ constexpr auto ValueOfWidth(ValueBits bits) noexcept {
 
 // The long run skips its digits four blocks at a time while four are left: one test and one
 // branch for each four, so that a pass through the loop has more work than its overhead, and its
-// speed depends less on where the code lies (a loop of one block ran at 2.4 or 4.2 cycles a block,
-// by its alignment alone).
+// speed depends less on where the code lies (over eight placements 16 bytes apart, 4096 digits
+// took 125 to 238 ns with a loop of one block, 130 to 134 with this one).
 constexpr std::size_t StrideUnits = 4 * BlockUnits;
 
 template <typename Scan, typename Unit>
