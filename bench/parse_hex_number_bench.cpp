@@ -504,27 +504,37 @@ std::vector<std::size_t> ByteListStarts() {
   return starts;
 }
 
-// Each of objdump's lists of instruction bytes read as a list with ' ' as its separator, from its
-// first byte to the double space or the line's end after its last, with a list reader into
-// sixteen values, or number by number with a single reader or a yardstick (`Next`, which returns
-// where it stopped, and the first unit it did not read when it read no digit).
-template <typename Stored, auto List>
-void ByteLists_List(benchmark::State& state) {
-  const std::string& text = ToolText().text;
+// Times passes of `readList` over objdump's lists of instruction bytes: `readList(start)` reads the
+// list whose first byte is at `start` in the tool output's text, and returns the numbers it read.
+template <typename ReadList>
+void TimeByteLists(benchmark::State& state, ReadList readList) {
   const std::vector<std::size_t> starts = ByteListStarts();
-  Stored values[16];
   std::size_t numbers = 0;
   for (const std::size_t start : starts) {
-    numbers += List(text.data() + start, text.size() - start, ' ', values, 16).count;
+    numbers += readList(start);
   }
   for (auto _ : state) {
     for (const std::size_t start : starts) {
-      benchmark::DoNotOptimize(List(text.data() + start, text.size() - start, ' ', values, 16));
-      benchmark::DoNotOptimize(values);
+      benchmark::DoNotOptimize(readList(start));
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(numbers));
+}
+
+// Each list read with ' ' as its separator, from its first byte to the double space or the line's
+// end after its last, with a list reader into sixteen values, or number by number with a single
+// reader or a yardstick (`Next`, which returns where it stopped, and the first unit it did not read
+// when it read no digit).
+template <typename Stored, auto List>
+void ByteLists_List(benchmark::State& state) {
+  const std::string& text = ToolText().text;
+  Stored values[16];
+  TimeByteLists(state, [&text, &values](std::size_t start) {
+    const HexListResult read = List(text.data() + start, text.size() - start, ' ', values, 16);
+    benchmark::DoNotOptimize(values);
+    return read.count;
+  });
 }
 
 // The same list read a number at a time, each read given the rest of the text, on while a space
@@ -532,8 +542,7 @@ void ByteLists_List(benchmark::State& state) {
 template <auto Parse>
 void ByteLists_Counted(benchmark::State& state) {
   const std::string& text = ToolText().text;
-  const std::vector<std::size_t> starts = ByteListStarts();
-  const auto readList = [&text](std::size_t position) {
+  TimeByteLists(state, [&text](std::size_t position) {
     std::size_t numbers = 0;
     for (;;) {
       const auto read = Parse(text.data() + position, text.size() - position);
@@ -548,26 +557,15 @@ void ByteLists_Counted(benchmark::State& state) {
       }
       ++position;
     }
-  };
-  std::size_t numbers = 0;
-  for (const std::size_t start : starts) {
-    numbers += readList(start);
-  }
-  for (auto _ : state) {
-    for (const std::size_t start : starts) {
-      benchmark::DoNotOptimize(readList(start));
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(numbers));
+  });
 }
 
 template <typename Value, const char* (*Next)(const char*, const char*, Value&)>
 void ByteLists_Yardstick(benchmark::State& state) {
   const std::string& text = ToolText().text;
   const char* const end = text.data() + text.size();
-  const std::vector<std::size_t> starts = ByteListStarts();
-  const auto readList = [end](const char* position) {
+  TimeByteLists(state, [&text, end](std::size_t start) {
+    const char* position = text.data() + start;
     std::size_t numbers = 0;
     for (;;) {
       Value value = 0;
@@ -582,18 +580,7 @@ void ByteLists_Yardstick(benchmark::State& state) {
       }
       position = stop + 1;
     }
-  };
-  std::size_t numbers = 0;
-  for (const std::size_t start : starts) {
-    numbers += readList(text.data() + start);
-  }
-  for (auto _ : state) {
-    for (const std::size_t start : starts) {
-      benchmark::DoNotOptimize(readList(text.data() + start));
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(numbers));
+  });
 }
 
 // The digit counts of the long texts, and the one whose figures the README shows.
