@@ -71,8 +71,9 @@ def read_report(path: str | None) -> dict:
         fail(f"{source} is not the benchmark's JSON output ({error}): run it with --benchmark_format=json")
 
 
-def read_table(report: dict) -> list:
-    """The groups of the benchmark's table that have series, in its order, each with its series as "series"."""
+def read_table(report: dict) -> tuple:
+    """The groups of the benchmark's table that have series, in its order, each with its series as "series",
+    and the length of the long texts whose figures the README shows."""
     text = report.get("context", {}).get(TABLE_KEY)
     if text is None:
         fail(f'the report\'s context has no table of series ("{TABLE_KEY}"): '
@@ -93,12 +94,13 @@ def read_table(report: dict) -> list:
                 if yardstick not in series:
                     fail(f"series {entry['name']} is compared with {yardstick}, which the table lacks")
             groups[entry["group"]]["series"].append(entry)
+        readme_digits = table["readme_digits"]
     except (json.JSONDecodeError, KeyError, TypeError) as error:
         fail(f'the table of series in the report\'s context ("{TABLE_KEY}") cannot be read: {error!r}')
     for group in groups.values():
         for entry in group["series"]:
             entry["yardsticks"] = [series[name] for name in entry["yardsticks"]]
-    return [group for group in groups.values() if group["series"]]
+    return [group for group in groups.values() if group["series"]], readme_digits
 
 
 def series_name(run: dict) -> str:
@@ -286,7 +288,7 @@ def draw(groups: list, results: dict, path: str, title: str) -> None:
 def checked_run(path: str | None) -> dict:
     """A report's groups and the results of their series, every series there with its figures."""
     report = read_report(path)
-    groups = read_table(report)
+    groups, digits = read_table(report)
     results = results_of(report)
     missing = [name for group in groups for series in group["series"]
                for name in run_names(group, series) if name not in results]
@@ -297,7 +299,6 @@ def checked_run(path: str | None) -> dict:
                if figure not in results[name]]
     if lacking:
         fail("series without the figures they count: " + ", ".join(lacking))
-    digits = json.loads(report["context"][TABLE_KEY]).get("readme_digits")
     return {"report": report, "groups": groups, "results": results, "digits": digits}
 
 
