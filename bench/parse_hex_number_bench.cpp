@@ -54,9 +54,10 @@ std::int64_t ExpectedValue(const Pool& pool, std::size_t index) {
   }
 }
 
-void ReportTextsPerIteration(benchmark::State& state) {
+// The items (texts, fields or numbers) that each pass of a series' loop reads.
+void ReportItemsPerIteration(benchmark::State& state, std::size_t items) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(ShortMixSize));
+                          static_cast<std::int64_t>(items));
 }
 
 void ReportDigitsPerIteration(benchmark::State& state, std::size_t digits) {
@@ -83,7 +84,7 @@ void ShortMix_Wide(benchmark::State& state) {
       benchmark::DoNotOptimize(Parse(text.wide));
     }
   }
-  ReportTextsPerIteration(state);
+  ReportItemsPerIteration(state, ShortMixSize);
 }
 
 // ParseHexNumberEx or one of its family on the short mix in its unit type, each text with its
@@ -103,7 +104,7 @@ void ShortMix_Counted(benchmark::State& state) {
       benchmark::DoNotOptimize(Parse(text.data(), text.size()));
     }
   }
-  ReportTextsPerIteration(state);
+  ReportItemsPerIteration(state, ShortMixSize);
 }
 
 // from_chars on the bytes that ParseHexNumberEx8 reads, the prefix skipped by the caller: called
@@ -123,7 +124,7 @@ void ShortMix_FromChars(benchmark::State& state) {
       benchmark::DoNotOptimize(Read(text, digitsRead));
     }
   }
-  ReportTextsPerIteration(state);
+  ReportItemsPerIteration(state, ShortMixSize);
 }
 
 template <std::int32_t (*Parse)(const wchar_t*), bool CheckValues>
@@ -188,11 +189,6 @@ void LongText_FromChars(benchmark::State& state) {
   ReportDigitsPerIteration(state, pool.digits);
 }
 
-void ReportRandomShortTexts(benchmark::State& state, const RandomShortPool& pool) {
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(pool.spans.size()));
-}
-
 // ParseHexNumber reads each random short text up to the zero unit that follows it.
 void RandomShort_ParseHexNumber(benchmark::State& state) {
   const RandomShortPool pool = hexbench::MakeRandomShortPool();
@@ -207,7 +203,7 @@ void RandomShort_ParseHexNumber(benchmark::State& state) {
       benchmark::DoNotOptimize(ParseHexNumber(pool.wide.data() + span.offset));
     }
   }
-  ReportRandomShortTexts(state, pool);
+  ReportItemsPerIteration(state, pool.spans.size());
 }
 
 // ParseHexNumberEx, ParseHexNumber64Ex or one of their families on the random short texts in its
@@ -231,7 +227,7 @@ void RandomShort_Counted(benchmark::State& state) {
       benchmark::DoNotOptimize(Parse(texts.data() + span.offset, span.length));
     }
   }
-  ReportRandomShortTexts(state, pool);
+  ReportItemsPerIteration(state, pool.spans.size());
 }
 
 // from_chars on the random short texts' bytes: into 32 bits on texts of up to eight digits, or into
@@ -256,7 +252,7 @@ void RandomShort_FromChars(benchmark::State& state) {
       benchmark::DoNotOptimize(Read(narrow, digitsRead));
     }
   }
-  ReportRandomShortTexts(state, pool);
+  ReportItemsPerIteration(state, pool.spans.size());
 }
 
 // Reads every number of the stream `text` from start to end with ParseHexNumberEx,
@@ -309,9 +305,9 @@ void TimeStream(benchmark::State& state, ReadAll readStream,
   for (auto _ : state) {
     readStream([](Value value) { benchmark::DoNotOptimize(value); });
   }
-  const auto passes = static_cast<std::int64_t>(state.iterations());
-  state.SetBytesProcessed(passes * static_cast<std::int64_t>(bytes));
-  state.SetItemsProcessed(passes * static_cast<std::int64_t>(stream.values.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes));
+  ReportItemsPerIteration(state, stream.values.size());
 }
 
 // ParseHexNumberEx, ParseHexNumber64Ex or one of their families on the stream of its width held in
@@ -438,11 +434,6 @@ std::vector<hexbench::ToolField> ToolFields() {
   return fields;
 }
 
-void ReportFields(benchmark::State& state, const std::vector<hexbench::ToolField>& fields) {
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(fields.size()));
-}
-
 // ParseHexNumber64Ex8, ParseHexNumberEx8 or an overload on each field of the tool output, given
 // the rest of the text, as a reader of that output calls it; the value is the field's, or its low
 // 32 bits.
@@ -463,7 +454,7 @@ void ToolOutput_Counted(benchmark::State& state) {
       benchmark::DoNotOptimize(Parse(text.data() + field.offset, text.size() - field.offset));
     }
   }
-  ReportFields(state, fields);
+  ReportItemsPerIteration(state, fields.size());
 }
 
 // A yardstick on each field, given the rest of the text: from_chars into std::uint32_t (on the
@@ -488,7 +479,7 @@ void ToolOutput_Yardstick(benchmark::State& state) {
       benchmark::DoNotOptimize(value);
     }
   }
-  ReportFields(state, fields);
+  ReportItemsPerIteration(state, fields.size());
 }
 
 // The starts of objdump's lists of instruction bytes: each line's first byte, after its tab.
@@ -518,8 +509,7 @@ void TimeByteLists(benchmark::State& state, ReadList readList) {
       benchmark::DoNotOptimize(readList(start));
     }
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(numbers));
+  ReportItemsPerIteration(state, numbers);
 }
 
 // Each list read with ' ' as its separator, from its first byte to the double space or the line's
